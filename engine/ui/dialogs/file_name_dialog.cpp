@@ -27,9 +27,10 @@ CLocalizedString s_CreateFolderCaption("Create Folder");
 // for the extension.
 const char* const WIDE_BOX_TEMPLATE = "123456789012345678901234567890";
 const char* const NARROW_BOX_TEMPLATE = "1234567890";
-// Characters no file name may hold; the location may name sub-folders.
-const char* const REFUSED_IN_LOCATION = "\\:;*?\"><|";
-const char* const REFUSED_IN_NAME = "\\:;*?\"><|/";
+// Characters no file name may hold; the location may name sub-folders. A
+// backslash is a letter of a name, as the file system takes it.
+const char* const REFUSED_IN_LOCATION = ":;*?\"><|";
+const char* const REFUSED_IN_NAME = ":;*?\"><|/";
 
 CJEditBox* MakeBox(CJWindow* parent, const char* sizeTemplate, const CString& text, const char* refused)
 {
@@ -53,8 +54,8 @@ CFileName ItemName(const CFileNameRequest& request)
 {
     const CFileName name = CFileName::Joined(request.m_Location, request.m_Name);
     CFileNameView rest = name;
-    while (rest.StartsWith("/") || rest.StartsWith("\\"))
-        rest = rest.StartsWith("/") ? rest.WithoutPrefix("/") : rest.WithoutPrefix("\\");
+    while (rest.StartsWith("/"))
+        rest = rest.WithoutPrefix("/");
     return CFileName(rest);
 }
 } // namespace
@@ -166,8 +167,8 @@ bool CFileNameDialog::Accept()
         ShowError(NoFileNameText().GetText());
         return false;
     }
-    if (const CLocalizedString* fault =
-            NewFileNameFault(SaveFolder(), request.m_Location, request.m_Name, request.m_Extension))
+    if (const CLocalizedString* fault = NewFileNameFault(SaveFolder(), request.m_Location, request.m_Name,
+                                                         request.m_Extension, request.m_ListsEveryName))
     {
         ShowError(UnusableNameRefusal(*fault));
         return false;
@@ -182,8 +183,14 @@ bool CFileNameDialog::Accept()
     if (!FolderExists(FullPath(request.m_Location).SystemBytes(), 0) &&
         !FolderExists(SavePath(request.m_Location).SystemBytes(), 0))
     {
-        OfferToCreateFolder();
-        return false;
+        // The list's own folder (a person's Rounds before their first set)
+        // is made as a save makes its folder; a location typed is asked
+        // about first.
+        if (!request.m_Location.IsEmpty() || !EnsureFolderExists(SavePath(request.m_Location).SystemBytes(), 0))
+        {
+            OfferToCreateFolder();
+            return false;
+        }
     }
     // Told while the person can still choose another place: a new item that
     // could not be saved would be shown as one that comes with the game,

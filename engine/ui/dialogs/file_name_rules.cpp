@@ -35,7 +35,7 @@ const CLocalizedString* FoldersFault(CFileNameView location)
 
 const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension)
 {
-    if (name.StartsWith(".") || name.StartsWith("-") || name.EndsWith("."))
+    if (name.StartsWith(".") || name.StartsWith("-") || name.StartsWith("\\") || name.EndsWith("."))
         return &NameListedNowhereText();
     return LengthFault(name, extension);
 }
@@ -51,9 +51,9 @@ bool IsPathTooLong(CFileNameView path)
 }
 
 const CLocalizedString* NewFileNameFault(CFileNameView baseFolder, CFileNameView location, CFileNameView name,
-                                         CFileNameView extension)
+                                         CFileNameView extension, bool listsEveryName)
 {
-    if (const CLocalizedString* fault = NameFault(name, extension))
+    if (const CLocalizedString* fault = listsEveryName ? LengthFault(name, extension) : NameFault(name, extension))
         return fault;
     if (const CLocalizedString* fault = FoldersFault(location))
         return fault;

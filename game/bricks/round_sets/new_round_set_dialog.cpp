@@ -31,8 +31,8 @@ const char* const kFolder = "./Rounds";
 const char* const kExtension = ".VantrellZK";
 // The box is made wide enough for thirty characters.
 const char* const kSizingSample = "123456789012345678901234567890";
-// Characters no file name may hold.
-const char* const kRefused = "/\\:;*?\"><|";
+// Characters no file name may hold; a backslash is a letter of a name.
+const char* const kRefused = "/:;*?\"><|";
 } // namespace
 
 NewRoundSetDialog::NewRoundSetDialog(CJWindow* parent, CCommandCallback* onCreated)
@@ -81,10 +81,8 @@ void NewRoundSetDialog::Validate()
     // dot or dash and a trailing dot too (the file always ends in its
     // extension), so that only the length can keep a name from being found
     // again.
-    const CLocalizedString* fault = LengthFault(name, CFileNameView(kExtension));
-    if (fault == nullptr && IsPathTooLong(CFileNameView(GetDataPath(path.SystemBytes(), 0).GetText())))
-        fault = &TooLongNameText();
-    if (fault != nullptr)
+    if (const CLocalizedString* fault =
+            NewFileNameFault(folder, CFileNameView(), name, CFileNameView(kExtension), true))
     {
         ShowError(UnusableNameRefusal(*fault));
         return;
