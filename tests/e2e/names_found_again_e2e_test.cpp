@@ -15,7 +15,6 @@
 #include "game/bricks/round_sets/new_round_set_dialog.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
-#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/tutorial.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
@@ -41,8 +40,8 @@ namespace names_found_again {
 
 const char* const kKeepsRunning = "wait 100000\nquit\n";
 const char* const kBlankEndsDropped = "Spaces at the ends of a name are dropped.";
-const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot, "
-                                   "a dash or a backslash, or ends with a dot, is passed over";
+const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot "
+                                   "or a dash, or ends with a dot, is passed over";
 const char* const kTooLong =
     "Can not create file.  This name can not be used.  The name is longer than a file's name may be.";
 
@@ -252,10 +251,8 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
 // The List Browser's "New" takes the names the set screen's takes: a set
 // named "-x" or "x." is made in the person's Rounds folder, where the set
 // list finds every name as it stands, and is listed so at the next start,
-// where the box refused both with the data folder's reason; a style typed
-// as "a\b" keeps its backslash, a letter of its name, where it was made
-// as "ab".
-TEST(NamesFoundAgain, TheListBrowsersNewTakesWhatTheSetScreensTakesAndKeepsABackslash)
+// where the box refused both with the data folder's reason.
+TEST(NamesFoundAgain, TheListBrowsersNewTakesTheNamesTheSetScreensTakes)
 {
     ScopedMessageBoxCapture boxes;
     const struct
@@ -267,7 +264,6 @@ TEST(NamesFoundAgain, TheListBrowsersNewTakesWhatTheSetScreensTakesAndKeepsABack
     } made[] = {
         {&GetRoundSetLibrary(), u"-x", "Rounds/-x.VantrellZK", "./Rounds/-x"},
         {&GetRoundSetLibrary(), u"x.", "Rounds/x..VantrellZK", "./Rounds/x."},
-        {&GetBrickStyleSheetLibrary(), u"a\\b", "Data/Resources/Brick Style Sheets/a\\b.BrickStyleSheet", "a\\b"},
     };
     CGameSessionDriver first;
     StartEditorAtRoundOne(first, kKeepsRunning);

@@ -277,11 +277,11 @@ int32_t CObjectLibrary::AddFromRequest(CNewObjectRequest* request)
     if (chosenClass == nullptr || !chosenClass->IsKindOf(GetItemClassInfo()))
         return -1;
     // The result path is relative to the request's base folder; a leading
-    // "/" (a location typed from "/") must not make it a path from the root
-    // of the disk. A backslash is a letter of the name. The items of a
-    // folder of the person's own keep that folder in front.
+    // separator (a location typed from "/") must not make it a path from
+    // the root of the disk. The items of a folder of the person's own keep
+    // that folder in front.
     CString name(CSystemCallBytes::Of(request->m_Result.SystemBytes()));
-    while (name.GetAt(0) == '/')
+    while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
         name.Delete(0, 1);
     if (request->m_ListsEveryName)
     {

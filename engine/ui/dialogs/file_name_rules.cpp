@@ -35,7 +35,7 @@ const CLocalizedString* FoldersFault(CFileNameView location)
 
 const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension)
 {
-    if (name.StartsWith(".") || name.StartsWith("-") || name.StartsWith("\\") || name.EndsWith("."))
+    if (name.StartsWith(".") || name.StartsWith("-") || name.EndsWith("."))
         return &NameListedNowhereText();
     return LengthFault(name, extension);
 }

@@ -12,12 +12,10 @@ class CLocalizedString;
 // used, to be told after UnusableNameText (null when it can): a name the
 // game's listing of files passes over at the next start, so that whatever
 // is saved under it would be out of reach: "." and ".." (which lead out of
-// the folder, or nowhere), a name beginning with a dot (a hidden file), a
+// the folder, or nowhere), a name beginning with a dot (a hidden file) or a
 // dash (a file or folder the libraries do not search by itself, and whose
-// dash they drop from the item's name) or a backslash (which a library
-// reads as a path of its own), or one ending with a dot; or a name with
-// its extension longer than the 255 bytes a file's name may take. A
-// backslash anywhere else is a letter of the name.
+// dash they drop from the item's name), or one ending with a dot; or a name
+// with its extension longer than the 255 bytes a file's name may take.
 const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension);
 
 // TooLongNameText when the name with its extension is longer than the 255

@@ -6,13 +6,11 @@ CLocalizedString s_NoFileName("You must specify a file name.");
 CLocalizedString s_NameTaken("Can not create file.  One with the same name is already listed in \"%s\".",
                              "The list the new file would join");
 CLocalizedString s_UnusableName("Can not create file.  This name can not be used.");
-CLocalizedString
-    s_NameListedNowhere("A name that begins with a dot, a dash or a backslash, or ends with a dot, is passed "
-                        "over when the game lists its files, and what is saved under it would not be found "
-                        "again.");
+CLocalizedString s_NameListedNowhere("A name that begins with a dot or a dash, or ends with a dot, is passed over when "
+                                     "the game lists its files, and what is saved under it would not be found again.");
 CLocalizedString s_TooLongName("The name is longer than a file's name may be.");
 CLocalizedString s_CancelCaption("Cancel");
-CLocalizedString s_RefusedInName("A name can not hold any of these characters:  / : ; * ? \" < > |");
+CLocalizedString s_RefusedInName("A name can not hold any of these characters:  / \\ : ; * ? \" < > |");
 CLocalizedString s_BlankEndsDropped("Spaces at the ends of a name are dropped.");
 } // namespace
 

@@ -32,9 +32,8 @@ const char* const NO_NAME = "You must specify a file name.";
 const char* const EXISTS = "Can not create file.  One with the same name is already listed in \"Bricks\".";
 const char* const UNUSABLE = "Can not create file.  This name can not be used.";
 // A file the game's listing would pass over at the next start.
-const char* const LISTED_NOWHERE =
-    "Can not create file.  This name can not be used.  A name that begins with a dot, a "
-    "dash or a backslash, or ends with a dot, is passed over when the game lists its files";
+const char* const LISTED_NOWHERE = "Can not create file.  This name can not be used.  A name that begins with a dot or a "
+                                   "dash, or ends with a dot, is passed over when the game lists its files";
 const char* const NO_FOLDER = "Folder does not exist.  Would you like to create a new folder named";
 const char* const NOT_WRITABLE = "Can not create file.  The folder \"";
 
@@ -180,11 +179,6 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         {"a trailing dot", CString("Bricks"), CString("Tut."), LISTED_NOWHERE, nullptr},
         {"a leading dash", CString("Bricks"), CString("-Dash"), LISTED_NOWHERE, nullptr},
         {"a dot inside", CString("Bricks"), CString("Mid.Dot"), nullptr, "Bricks/Mid.Dot.x"},
-        // A backslash is a letter of a name, but the first letter of none:
-        // a library reads such a name as a path of its own.
-        {"a backslash inside", CString("Bricks"), CString("AC\\DC"), nullptr, "Bricks/AC\\DC.x"},
-        {"a folder with a backslash inside", CString("Bricks/a\\b"), CString("c"), nullptr, "Bricks/a\\b/c.x"},
-        {"a leading backslash", CString(""), CString("\\Tut"), LISTED_NOWHERE, nullptr},
         {"a folder with a leading dot", CString(".hid"), CString("a"), LISTED_NOWHERE, nullptr},
         {"a folder with a leading dash", CString("Bricks/-Dash"), CString("a"), LISTED_NOWHERE, nullptr},
         {"a folder with a trailing dot", CString("Bricks./x"), CString("a"), LISTED_NOWHERE, nullptr},
@@ -340,20 +334,6 @@ TEST_F(FileNameDialogTest, TheNameBoxRefusesASlashWhichTheLocationBoxTakes)
     EXPECT_STREQ(dialog->GetLocationBox()->GetText().GetText(), "a/b");
 }
 
-// A backslash is a letter of a name, as the file system takes it: typed
-// into either box it stays, where "a\b" was made as "ab".
-TEST_F(FileNameDialogTest, ABackslashTypedIntoEitherBoxIsKeptAsALetter)
-{
-    CFileNameDialog* dialog = Open(CString(""), CString(""));
-    for (CJEditBox* box : {dialog->GetNameBox(), dialog->GetLocationBox()})
-    {
-        dialog->BringToFront(box);
-        for (const char typed : std::string("a\\b"))
-            m_pTree->Type(typed);
-        EXPECT_STREQ(box->GetText().GetText(), "a\\b");
-    }
-}
-
 namespace {
 // The dialog's line that tells of refused characters, shown or not.
 CJWindow* NoticeOf(CFileNameDialog* dialog)
@@ -370,7 +350,7 @@ CJWindow* NoticeOf(CFileNameDialog* dialog)
 // names a folder and says nothing.
 TEST_F(FileNameDialogTest, ACharacterTheBoxesDoNotTakeIsToldOnALineBelowTheRows)
 {
-    for (const char refused : std::string("/:;*?\"<>|"))
+    for (const char refused : std::string("/\\:;*?\"<>|"))
     {
         for (const bool inName : {true, false})
         {
