@@ -12,6 +12,8 @@ namespace {
 // Far above the list of every file the game comes with (some 60 KiB).
 constexpr ReadBound kGameFileListBound{4u * 1024u * 1024u};
 
+bool s_EveryFileTheGames = false;
+
 struct CReadGameFileList
 {
     // The data folder the list was read for; a list is read again when
@@ -91,9 +93,14 @@ std::unordered_set<std::string> ParseGameFileList(const uint8_t* bytes, size_t s
     return names;
 }
 
+void TakeEveryDataFileForTheGames()
+{
+    s_EveryFileTheGames = true;
+}
+
 bool IsKnownNotToBeGameFile(const char* dataName)
 {
-    if (dataName == nullptr || *dataName == '\0' || IsAbsoluteDataName(CSystemBytes(dataName)))
+    if (s_EveryFileTheGames || dataName == nullptr || *dataName == '\0' || IsAbsoluteDataName(CSystemBytes(dataName)))
         return false;
     const CReadGameFileList& list = ListOfTheDataFolder();
     if (!list.found)

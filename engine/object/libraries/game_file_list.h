@@ -38,3 +38,8 @@ std::string GameFileKey(const char* name);
 // for a name outside the data folder or in its compiled caches. The list
 // is read once for each data folder the program sets.
 bool IsKnownNotToBeGameFile(const char* dataName);
+
+// From now on every data file is taken for one the game came with,
+// whatever the list says: for the content linter, which checks a data
+// folder before it ships, every file of which is to ship.
+void TakeEveryDataFileForTheGames();
