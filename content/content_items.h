@@ -29,6 +29,8 @@ enum EContentPhase
     CONTENT_RECORDINGS,
     // Commercials, which name the clips.
     CONTENT_SHOWS,
+    // The list of every file made below "Data/", which needs them all.
+    CONTENT_FILE_LIST,
     CONTENT_PHASE_COUNT
 };
 

@@ -74,6 +74,7 @@ void PrepareEngineForPhase(EContentPhase phase)
         // then read and write alike on every run.
         GetBrickStyleSheetLibrary().DeleteAllItems();
         break;
+    case CONTENT_FILE_LIST:
     case CONTENT_PHASE_COUNT:
         break;
     }

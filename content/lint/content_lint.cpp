@@ -10,11 +10,16 @@
 #include "content/lint/lint_report.h"
 #include "content/lint/lint_rounds.h"
 #include "content/lint/lint_tutorials.h"
+#include "engine/object/libraries/game_file_list.h"
 #include "engine/core/settings/paths.h"
 #include "engine/object/properties/compound/list_item_property.h"
 
 void LintDataFolder(const std::filesystem::path& dataFolder, const std::string& itemTable, CLintReport& report)
 {
+    // Every file of a folder about to ship is the game's, listed in its
+    // "Game Files.txt" yet or not: its faults are reported, never passed
+    // over as a person's.
+    TakeEveryDataFileForTheGames();
     // The folder as shipped, before the engine reads it: reading fills in
     // what some readers miss (a sequence's properties) and adds caches.
     LintOldBrickFiles(dataFolder, report);

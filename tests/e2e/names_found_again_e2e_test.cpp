@@ -13,6 +13,7 @@
 #include "engine/ui/dialogs/message_box.h"
 #include "engine/ui/screen/screen_window.h"
 #include "game/bricks/round_sets/new_round_set_dialog.h"
+#include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
 #include "game/playfield/round/tutorial.h"
 #include "tests/support/sessions/editor_session.h"
@@ -245,6 +246,54 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
     StartAtTheMainMenu(next, kKeepsRunning);
     EXPECT_NE(GetTutorialLibrary().Find("Mid.Tut", -1), -1) << "the page made as \"Mid.Tut\" is not listed after a restart";
     next.ShutDown();
+}
+
+// The List Browser's "New" takes the names the set screen's takes: a set
+// named "-x" or "x." is made in the person's Rounds folder, where the set
+// list finds every name as it stands, and is listed so at the next start,
+// where the box refused both with the data folder's reason.
+TEST(NamesFoundAgain, TheListBrowsersNewTakesTheNamesTheSetScreensTakes)
+{
+    ScopedMessageBoxCapture boxes;
+    const struct
+    {
+        VirtualArray* list;
+        std::u16string typed;
+        const char* file;
+        const char* listed;
+    } made[] = {
+        {&GetRoundSetLibrary(), u"-x", "Rounds/-x.VantrellZK", "./Rounds/-x"},
+        {&GetRoundSetLibrary(), u"x.", "Rounds/x..VantrellZK", "./Rounds/x."},
+    };
+    CGameSessionDriver first;
+    StartEditorAtRoundOne(first, kKeepsRunning);
+    for (const auto& item : made)
+    {
+        SCOPED_TRACE(item.file);
+        CFileNameDialog* dialog = NewFromListBrowser(first, item.list);
+        ASSERT_NE(dialog, nullptr);
+        TypeOrPaste(first, dialog->GetNameBox(), item.typed, true);
+        ClickOn(first, dialog->GetSaveButton());
+        auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
+        EXPECT_EQ(refusal, nullptr) << "refused: " << (refusal != nullptr ? MessageBoxText(refusal) : "");
+        if (refusal != nullptr)
+        {
+            Tap(first, 0, kEnterScan);
+            ClickOn(first, dialog->GetCancelButton());
+        }
+        Tap(first, 0, kEscapeScan);
+    }
+    first.ShutDown();
+    for (const auto& item : made)
+        EXPECT_TRUE(std::filesystem::exists(first.Folder() + item.file)) << item.file << " was not made";
+
+    CGameSessionDriver next;
+    next.TakeFilesLeftBy(first);
+    StartAtTheMainMenu(next, kKeepsRunning);
+    for (const auto& item : made)
+        EXPECT_NE(item.list->Find(item.listed, -1), -1) << item.listed << " is not listed after a restart";
+    next.ShutDown();
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 } // namespace names_found_again

@@ -76,6 +76,10 @@ public:
     // refuses a file that exists. Empty for a file of no list.
     std::function<bool(CFileNameView name)> m_IsListed;
     CString m_ListName;
+    // The list finds the files of the base folder under their own names,
+    // whatever their first and last letters (a person's round sets): only
+    // the length keeps such a name from being found again.
+    bool m_ListsEveryName = false;
 
 private:
     CExecutableCommand* m_pDoneCommand = nullptr;

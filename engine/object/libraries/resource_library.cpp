@@ -22,7 +22,9 @@
 #include "engine/object/object_files.h"
 #include "engine/object/object_stream.h"
 #include "engine/object/properties/property.h"
+#include "engine/object/libraries/game_file_list.h"
 #include "engine/object/libraries/new_object_request.h"
+#include "engine/platform/files/file_system.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/file_layer_only/system_call_bytes.h"
 
@@ -252,6 +254,15 @@ CNewObjectRequest* CObjectLibrary::CreateNewItemChooser()
     request->m_pBaseClass = itemClass;
     request->m_pChosenClass = itemClass;
     request->m_SaveFolder = CFileName(m_PlayersFolder.GetText());
+    // A library with a folder of the person's own (the round sets' Rounds)
+    // makes its new items there, as every other road to a new one does:
+    // the folder is listed name by name, and the person may write to it.
+    if (const char* extraFolder = m_Parameters.extraFolder)
+    {
+        request->m_BaseFolder = CFileName(GetPlayerFilePath(PlayerFileKind::RoundSets, extraFolder).c_str());
+        request->m_SaveFolder = CFileName();
+        request->m_ListsEveryName = true;
+    }
     request->m_ListName = GetListName();
     request->m_IsListed = [this](CFileNameView name) { return IsNameListed(name); };
     return request;
@@ -265,12 +276,18 @@ int32_t CObjectLibrary::AddFromRequest(CNewObjectRequest* request)
     CClassInfo* chosenClass = request->m_pChosenClass;
     if (chosenClass == nullptr || !chosenClass->IsKindOf(GetItemClassInfo()))
         return -1;
-    // The result path is relative to the library folder; a leading
+    // The result path is relative to the request's base folder; a leading
     // separator (a location typed from "/") must not make it a path from
-    // the root of the disk.
+    // the root of the disk. The items of a folder of the person's own keep
+    // that folder in front.
     CString name(CSystemCallBytes::Of(request->m_Result.SystemBytes()));
     while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
         name.Delete(0, 1);
+    if (request->m_ListsEveryName)
+    {
+        const CString relative = name;
+        name.AssignPath(CSystemCallBytes::Of(request->m_BaseFolder.SystemBytes()), relative.GetText());
+    }
     const int32_t index = AddNewItem(name, chosenClass, request->m_Saved, request->m_StartNewObject);
     if (index != -1)
         NotifyItemAdded(static_cast<uint32_t>(index));
@@ -390,6 +407,7 @@ void CObjectLibrary::Disarm()
     m_SearchFolder.Empty();
     m_PlayersFolder.Empty();
     m_PlayersExtraFolder.Empty();
+    m_FolderHoldsPersonsItems = false;
 }
 
 void CObjectLibrary::Register(const char* displayName, const char* folder)
@@ -426,10 +444,11 @@ static bool IsThereWithoutObjectText(const char* path, uint32_t flags)
 // folder was listed is only missing, and is looked for again next time.
 //
 // A person's own file, in the extra folder (a set a player made, fetched or
-// edited) or in the player's own copy of the folder (a style made on an
-// install), is the exception: the program does not need it to run, and a
-// report would stop the game for a file the player may not even know how
-// to mend. Whatever it holds, it gives its item or none, and the library's
+// edited), in the player's own copy of the folder (a style made on an
+// install) or, where the game folder is the person's, among the game's own
+// (a style made there), is the exception: the program does not need it to
+// run, and a report would stop the game for a file the player may not even
+// know how to mend. Whatever it holds, it gives its item or none, and the library's
 // users list it as damaged. So is every item of a library whose users
 // manage without items (the round sets: a set that does not read is
 // listed as damaged, and without any the person is told there is nothing
@@ -467,11 +486,14 @@ static bool IsBelow(const CString& path, const char* folder)
 }
 
 // No file the game comes with is named with a leading dot: such a file
-// was saved by a person, with an earlier version's editor.
+// was saved by a person, with an earlier version's editor. Where the folder
+// holds the person's items among the game's, those the data folder's list
+// of the game's files does not name are the person's (game_file_list.h).
 bool CObjectLibrary::IsPersonsFile(const CString& path) const
 {
     return IsBelow(path, m_Parameters.extraFolder) || IsBelow(path, m_PlayersExtraFolder.GetText()) ||
-           IsBelow(path, m_PlayersFolder.GetText()) || path.GetAt(FileNameStart(path)) == '.';
+           IsBelow(path, m_PlayersFolder.GetText()) || path.GetAt(FileNameStart(path)) == '.' ||
+           (m_FolderHoldsPersonsItems && IsKnownNotToBeGameFile(path.GetText()));
 }
 
 // The game's own sets are read as a person's are, but what they lack is
@@ -689,9 +711,16 @@ void CObjectLibrary::MakeFoundNames(const CString& namesRoot, const CStringArray
 void CObjectLibrary::AddPlayersItems(const CStringArray& stripped, int32_t flags)
 {
     m_PlayersFolder.Empty();
-    if (m_Parameters.folderItems || m_Parameters.extraFolder != nullptr || m_Extensions.GetCount() == 0 ||
-        IsGameFolderWritable())
+    m_FolderHoldsPersonsItems = false;
+    if (m_Parameters.folderItems || m_Parameters.extraFolder != nullptr || m_Extensions.GetCount() == 0)
         return;
+    // The game folder keeps the person's files: their items lie in the
+    // folder itself, among the game's.
+    if (IsGameFolderWritable())
+    {
+        m_FolderHoldsPersonsItems = true;
+        return;
+    }
     const std::string players = GetPlayerFolder(PlayerFileKind::LibraryItems);
     m_PlayersFolder.AssignPath(players.c_str(), m_Folder.GetText());
     CString searchRoot;
@@ -713,12 +742,30 @@ void CObjectLibrary::AddExtraFolderItems(int32_t flags)
     if (extraFolder == nullptr)
         return;
     const std::string playerFolder = GetPlayerFilePath(PlayerFileKind::RoundSets, extraFolder);
+    TellUnlistedPersonsFolder();
     AddFolderItems(extraFolder, flags);
     m_PlayersExtraFolder.Empty();
     if (playerFolder == extraFolder)
         return;
     m_PlayersExtraFolder = playerFolder.c_str();
     AddFolderItems(playerFolder.c_str(), flags);
+}
+
+// A folder not made yet holds nothing to miss.
+void CObjectLibrary::TellUnlistedPersonsFolder()
+{
+    if (m_Parameters.extraFolder == nullptr)
+        return;
+    const std::string folder = GetPlayerFilePath(PlayerFileKind::RoundSets, m_Parameters.extraFolder);
+    std::string why;
+    if (!IsEntryThere(folder) || CanListFolder(folder, &why))
+        return;
+    CString text;
+    FormatNotice(text, {CFileNameView(folder.c_str())},
+                 "\"%s\", where your own items of \"%s\" are kept, cannot be opened as a folder: %s. The game goes "
+                 "on without them; once their folder stands there again, the next start lists them.",
+                 kFileNamePlace, GetListName().GetText(), why.c_str());
+    ShowDataNoticeOnce(text, NoticeFor::Person);
 }
 
 void CObjectLibrary::AddFolderItems(const char* folder, int32_t flags)

@@ -60,7 +60,10 @@ uint64_t GetLibraryItemReadCount();
 // made there is kept, and a round set naming it finds it again at the next
 // start. Of two items of one name the game's, found first, is kept. Those
 // files are the person's: one that does not read gives no item rather than
-// stopping the game (LoadItemFile).
+// stopping the game (LoadItemFile). Where the game folder keeps the
+// person's files, the items they made lie in the folder itself: there the
+// data folder's list of the game's own files tells them apart
+// (game_file_list.h), and they are read as the person's too.
 //
 // CResourceLibrary<T> below gives a library its item class; this part is
 // the same for every item class.
@@ -131,6 +134,14 @@ public:
     // Registers with the folder; the start-up arming of every registered
     // folder then initialises the library.
     void Register(const char* displayName, const char* folder) override;
+
+    // Something stands where the person's own folder of the extra folder's
+    // items should (a pipe or a link to a device in its place, a loop of
+    // links, a folder they may not read), and nothing in it can be listed:
+    // the person hears which, and why, once a run, where their items would
+    // be gone from every list without a word. The listing tells it, and so
+    // does the start, which lists no such folder before it is needed.
+    void TellUnlistedPersonsFolder();
 
     // What instances replace.
     virtual CObject* LoadItemFile(const char* folder, const char* fileName, CObject** out);
@@ -221,7 +232,8 @@ private:
                        const std::function<void(CObject&)>& start);
     void GetItemPathWithoutExtension(const CResourceLibraryItem& item, CString& out) const;
     // In the extra folder, the player's own folder of its files or the
-    // player's own copy of the folder, or named with a leading dot.
+    // player's own copy of the folder, named with a leading dot, or, in a
+    // game folder that keeps the person's files, not one the game came with.
     bool IsPersonsFile(const CString& path) const;
     // The person hears of what a file of theirs lacks; stderr of the rest.
     NoticeFor NoticeForItemFile(const CString& path) const;
@@ -242,6 +254,9 @@ private:
     // The player's own folder of the extra folder's files, where the player
     // may not write to the program folder; empty otherwise.
     CString m_PlayersExtraFolder;
+    // The game folder keeps the person's files, so that the items they made
+    // lie in the folder itself, among the game's.
+    bool m_FolderHoldsPersonsItems = false;
     const char* m_pDisplayName;
     CListFolderTree* m_pFolderTree;
     bool m_EnumerationPending;

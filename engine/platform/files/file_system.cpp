@@ -372,6 +372,17 @@ bool CanListFolder(const std::string& folder, std::string* why)
     return true;
 }
 
+bool IsEntryThere(const std::string& name)
+{
+    // Asked without a trailing "/", which would follow a link and ask for
+    // a folder.
+    std::string path = ResolveSystemPath(name);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    struct stat entry;
+    return lstat(path.c_str(), &entry) == 0;
+}
+
 bool CanCreateFilesIn(const std::string& folder)
 {
     // The folder's own bits are asked (root ignores them when creating);

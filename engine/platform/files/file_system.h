@@ -110,6 +110,11 @@ bool CanCreateFilesIn(const std::string& folder);
 // system's words ("Permission denied", "No such file or directory").
 bool CanListFolder(const std::string& folder, std::string* why = nullptr);
 
+// Whether anything stands at the name (a folder's with its trailing "/" or
+// without): a file, a folder, anything else, or a link, also one to
+// nothing or in a loop (the link itself is there).
+bool IsEntryThere(const std::string& name);
+
 // The running program's full path; empty when it cannot be had.
 std::string GetProgramFilePath();
 // A program started in-process by a test lives in the test's program

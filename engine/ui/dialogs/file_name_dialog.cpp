@@ -166,8 +166,8 @@ bool CFileNameDialog::Accept()
         ShowError(NoFileNameText().GetText());
         return false;
     }
-    if (const CLocalizedString* fault =
-            NewFileNameFault(SaveFolder(), request.m_Location, request.m_Name, request.m_Extension))
+    if (const CLocalizedString* fault = NewFileNameFault(SaveFolder(), request.m_Location, request.m_Name,
+                                                         request.m_Extension, request.m_ListsEveryName))
     {
         ShowError(UnusableNameRefusal(*fault));
         return false;
@@ -182,8 +182,14 @@ bool CFileNameDialog::Accept()
     if (!FolderExists(FullPath(request.m_Location).SystemBytes(), 0) &&
         !FolderExists(SavePath(request.m_Location).SystemBytes(), 0))
     {
-        OfferToCreateFolder();
-        return false;
+        // The list's own folder (a person's Rounds before their first set)
+        // is made as a save makes its folder; a location typed is asked
+        // about first.
+        if (!request.m_Location.IsEmpty() || !EnsureFolderExists(SavePath(request.m_Location).SystemBytes(), 0))
+        {
+            OfferToCreateFolder();
+            return false;
+        }
     }
     // Told while the person can still choose another place: a new item that
     // could not be saved would be shown as one that comes with the game,

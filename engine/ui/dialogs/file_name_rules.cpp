@@ -51,9 +51,9 @@ bool IsPathTooLong(CFileNameView path)
 }
 
 const CLocalizedString* NewFileNameFault(CFileNameView baseFolder, CFileNameView location, CFileNameView name,
-                                         CFileNameView extension)
+                                         CFileNameView extension, bool listsEveryName)
 {
-    if (const CLocalizedString* fault = NameFault(name, extension))
+    if (const CLocalizedString* fault = listsEveryName ? LengthFault(name, extension) : NameFault(name, extension))
         return fault;
     if (const CLocalizedString* fault = FoldersFault(location))
         return fault;

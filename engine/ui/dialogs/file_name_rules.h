@@ -24,11 +24,14 @@ const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension);
 // set's in its folder).
 const CLocalizedString* LengthFault(CFileNameView name, CFileNameView extension);
 
-// The same for the whole of a new file typed into the new-file dialog: the
-// location's folders and the name as NameFault takes them, nor the whole
-// path, inside the base folder of the data folder, longer than 4,095 bytes.
+// The same for the whole of a new file, whichever box names it: the
+// location's folders as NameFault takes them, the name as NameFault takes
+// it or, in a folder whose list lists every name as it stands (a person's
+// round sets), as LengthFault does; nor the whole path, inside the base
+// folder of the data folder (or a path as it stands), longer than 4,095
+// bytes.
 const CLocalizedString* NewFileNameFault(CFileNameView baseFolder, CFileNameView location, CFileNameView name,
-                                         CFileNameView extension);
+                                         CFileNameView extension, bool listsEveryName);
 
 // Whether the whole path is longer than the 4,095 bytes the system takes.
 bool IsPathTooLong(CFileNameView path);

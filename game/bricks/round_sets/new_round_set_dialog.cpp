@@ -81,10 +81,8 @@ void NewRoundSetDialog::Validate()
     // dot or dash and a trailing dot too (the file always ends in its
     // extension), so that only the length can keep a name from being found
     // again.
-    const CLocalizedString* fault = LengthFault(name, CFileNameView(kExtension));
-    if (fault == nullptr && IsPathTooLong(CFileNameView(GetDataPath(path.SystemBytes(), 0).GetText())))
-        fault = &TooLongNameText();
-    if (fault != nullptr)
+    if (const CLocalizedString* fault =
+            NewFileNameFault(folder, CFileNameView(), name, CFileNameView(kExtension), true))
     {
         ShowError(UnusableNameRefusal(*fault));
         return;

@@ -152,6 +152,7 @@ void CGameController::LoadLibraries(CSlideShow* slideShow)
     InitCatalogueLibrary(GetRoundLibrary(), LIBRARY_ROUNDS);
     InitCatalogueLibrary(GetSkinLibrary(), LIBRARY_SKIN_THEMES);
     InitCatalogueLibrary(GetRoundSetLibrary(), LIBRARY_ROUND_SETS);
+    GetRoundSetLibrary().TellUnlistedPersonsFolder();
     InitCatalogueLibrary(GetParticleGeneratorList(), LIBRARY_PARTICLE_GENERATORS);
 }
 
