@@ -295,7 +295,7 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
 
     SetProfileNoticeSink(TellSettingsSetAside);
     // The locks were taken before the game could show a notice.
-    TellLocksNotHeld();
+    KeepLocksNotHeldForThePerson();
     const bool writable = IsGameFolderWritable();
     CString product;
     GetProductName(product);

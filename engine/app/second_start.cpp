@@ -10,6 +10,7 @@
 #include "engine/core/program/error_report.h"
 #include "engine/core/program/main_window.h"
 #include "engine/core/program/notice_text.h"
+#include "engine/core/program/person_notices.h"
 #include "engine/platform/display/window_to_front.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/player_files.h"
@@ -45,12 +46,22 @@ const char* const kNoLockHeldText =
 constexpr int32_t kStartingWaitTries = 50;
 constexpr auto kStartingWaitStep = std::chrono::milliseconds(100);
 
-// What TakeSingleInstanceLock could not hold, told once the game can show
-// it.
-std::vector<FolderLock>& LocksNotHeld()
+// What TakeSingleInstanceLock could not hold, told on stderr at once and
+// kept for the screen once the game can show it.
+std::vector<CString>& LocksNotHeldNotices()
 {
-    static std::vector<FolderLock> notHeld;
-    return notHeld;
+    static std::vector<CString> notices;
+    return notices;
+}
+
+void TellLockNotHeld(const FolderLock& lock)
+{
+    const CFileNameView path(lock.filePath.c_str());
+    CString notice;
+    FormatNotice(notice, {path, path}, lock.folderHeld ? kFileLockNotHeldText : kNoLockHeldText, kFileNamePlace,
+                 SystemErrorText(lock.fileRefusal).c_str(), kFileNamePlace);
+    ShowDataNotice(notice);
+    LocksNotHeldNotices().push_back(notice);
 }
 
 bool BringRunningCopyToFront()
@@ -84,7 +95,7 @@ SingleInstance TakeSingleInstanceLock()
         if (lock.heldElsewhere)
             return SingleInstance::kRunningOnTheseFiles;
         if (lock.fileRefusal != 0)
-            LocksNotHeld().push_back(lock);
+            TellLockNotHeld(lock);
     }
     return SingleInstance::kTaken;
 }
@@ -106,15 +117,9 @@ void AnswerSecondStart(SingleInstance refused)
     ShowSystemMessageBox(CString(kCaption), CString(text));
 }
 
-void TellLocksNotHeld()
+void KeepLocksNotHeldForThePerson()
 {
-    for (const FolderLock& lock : LocksNotHeld())
-    {
-        const CFileNameView path(lock.filePath.c_str());
-        CString notice;
-        FormatNotice(notice, {path, path}, lock.folderHeld ? kFileLockNotHeldText : kNoLockHeldText, kFileNamePlace,
-                     SystemErrorText(lock.fileRefusal).c_str(), kFileNamePlace);
-        ShowDataNotice(notice, NoticeFor::Person);
-    }
-    LocksNotHeld().clear();
+    for (const CString& notice : LocksNotHeldNotices())
+        KeepNoticeForPerson(notice);
+    LocksNotHeldNotices().clear();
 }

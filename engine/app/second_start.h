@@ -20,13 +20,15 @@ enum class SingleInstance
 };
 
 // Takes the locks. The copy that takes them tells later starts that it is
-// starting, until it names its window.
+// starting, until it names its window, and the person of a lock it could
+// not hold.
 SingleInstance TakeSingleInstanceLock();
 // Where a lock on the person's files could not be held (its file a
 // folder, a link, a pipe, or another user's), the person is told what is
-// no longer guaranteed and how to mend it; called at the engine's start,
-// once such a notice waits for the screen.
-void TellLocksNotHeld();
+// no longer guaranteed and how to mend it: on stderr as the locks are
+// taken, and on the screen once the game shows what waits there; called at
+// the engine's start, when notices start waiting for the screen.
+void KeepLocksNotHeldForThePerson();
 // Once the main window exists: names it (or none, on no X display).
 void NameMainWindowToSecondStarts();
 // A start the locks turned away. Where another copy runs on this desktop,

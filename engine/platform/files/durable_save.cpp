@@ -72,6 +72,29 @@ bool IsSaveTemporaryName(const std::string& name)
            std::all_of(process.begin() + 1, process.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A target that is a symbolic link (a player's records kept in a synced
+// folder, a round shared between sets) is saved where the link leads: the
+// new file replaces the link's target, and the link stays. A link to no file
+// yet makes that file. Links are followed as the system follows them, to a
+// bound that a loop of links reaches.
+static std::string FollowLinks(std::string path)
+{
+    constexpr int kMostLinksFollowed = 40;
+    for (int followed = 0; followed < kMostLinksFollowed; followed++)
+    {
+        struct stat entry;
+        if (lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return path;
+        std::string target(static_cast<size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX) + 1, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<size_t>(length) >= target.size())
+            return path;
+        target.resize(static_cast<size_t>(length));
+        path = target.starts_with('/') ? target : SystemFolderOf(path) + target;
+    }
+    return path;
+}
+
 namespace {
 
 std::string RealPathOf(const std::string& systemPath)
@@ -115,7 +138,11 @@ public:
         // a save follows a link to its end, where the link's real path is.
         const std::vector<std::string> folders = std::move(m_LinkedFilesFolders);
         for (const std::string& folder : folders)
-            Sweep(folder.ends_with('/') ? folder : folder + "/", folder, SweepReach::kFolderOnly);
+        {
+            const std::string realFolder = RealPathOf(folder.empty() ? std::string(".") : folder);
+            if (!realFolder.empty())
+                Sweep(realFolder.ends_with('/') ? realFolder : realFolder + "/", realFolder, SweepReach::kFolderOnly);
+        }
     }
 
 private:
@@ -141,20 +168,23 @@ private:
                 removed = unlink(path.c_str()) == 0 || removed;
                 continue;
             }
-            // What a link leads to; an entry that is no link leads to itself.
-            struct stat led;
             if (!S_ISLNK(own.st_mode))
-                led = own;
-            else if (stat(path.c_str(), &led) != 0)
-                continue;
-            if (S_ISDIR(led.st_mode) && name[0] != '.')
-                folders.push_back(name);
-            else if (S_ISLNK(own.st_mode) && S_ISREG(led.st_mode))
             {
-                const std::string target = RealPathOf(path);
-                if (!target.empty())
-                    m_LinkedFilesFolders.push_back(target.substr(0, std::max<size_t>(target.rfind('/'), 1)));
+                if (S_ISDIR(own.st_mode) && name[0] != '.')
+                    folders.push_back(name);
+                continue;
             }
+            struct stat led;
+            const bool leads = stat(path.c_str(), &led) == 0;
+            if (leads && S_ISDIR(led.st_mode))
+            {
+                if (name[0] != '.')
+                    folders.push_back(name);
+            }
+            // A save through a link to a file, or to no file yet, writes
+            // where the link leads.
+            else if (leads ? S_ISREG(led.st_mode) : errno == ENOENT)
+                m_LinkedFilesFolders.push_back(SystemFolderOf(FollowLinks(path)));
         }
         closedir(listing);
         if (removed)
@@ -238,29 +268,6 @@ static void SyncFolder(const std::string& folder)
         return;
     s_SyncFile(descriptor);
     close(descriptor);
-}
-
-// A target that is a symbolic link (a player's records kept in a synced
-// folder, a round shared between sets) is saved where the link leads: the
-// new file replaces the link's target, and the link stays. A link to no file
-// yet makes that file. Links are followed as the system follows them, to a
-// bound that a loop of links reaches.
-static std::string FollowLinks(std::string path)
-{
-    constexpr int kMostLinksFollowed = 40;
-    for (int followed = 0; followed < kMostLinksFollowed; followed++)
-    {
-        struct stat entry;
-        if (lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
-            return path;
-        std::string target(static_cast<size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX) + 1, '\0');
-        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-        if (length < 0 || static_cast<size_t>(length) >= target.size())
-            return path;
-        target.resize(static_cast<size_t>(length));
-        path = target.starts_with('/') ? target : SystemFolderOf(path) + target;
-    }
-    return path;
 }
 
 SaveResult SaveSystemFileDurably(const std::string& linkOrPath, const void* bytes, size_t size, bool makeWritable,
