@@ -41,13 +41,20 @@ const char* const kNoLockHeldText =
     "The lock that keeps a second copy of the game off your files cannot be taken on \"%s\": %s. A second copy "
     "started on your files would not be turned away, and the two would each save over what the other saved. "
     "Remove \"%s\" (the game makes it again), and the next start takes the lock.";
+// The same for the box on the screen, which shows a few lines.
+const char* const kFileLockNotHeldForPerson =
+    "The lock file of your files, \"%s\", cannot be used: %s. A second copy of the game started on another "
+    "computer that shares your home folder would not be turned away. Remove it, and the next start makes it again.";
+const char* const kNoLockHeldForPerson =
+    "The lock file of your files, \"%s\", cannot be used: %s. A second copy of the game started on your files "
+    "would not be turned away. Remove it, and the next start makes it again.";
 // A copy that is starting shows its window within a second or two, after
 // its display is set up; real time, whatever clock the program reads.
 constexpr int32_t kStartingWaitTries = 50;
 constexpr auto kStartingWaitStep = std::chrono::milliseconds(100);
 
-// What TakeSingleInstanceLock could not hold, told on stderr at once and
-// kept for the screen once the game can show it.
+// What TakeSingleInstanceLock could not hold, told on stderr at once; the
+// person's words wait here for the screen, until the game can show them.
 std::vector<CString>& LocksNotHeldNotices()
 {
     static std::vector<CString> notices;
@@ -57,11 +64,15 @@ std::vector<CString>& LocksNotHeldNotices()
 void TellLockNotHeld(const FolderLock& lock)
 {
     const CFileNameView path(lock.filePath.c_str());
+    const std::string reason = SystemErrorText(lock.fileRefusal);
     CString notice;
     FormatNotice(notice, {path, path}, lock.folderHeld ? kFileLockNotHeldText : kNoLockHeldText, kFileNamePlace,
-                 SystemErrorText(lock.fileRefusal).c_str(), kFileNamePlace);
+                 reason.c_str(), kFileNamePlace);
     ShowDataNotice(notice);
-    LocksNotHeldNotices().push_back(notice);
+    CString forPerson;
+    FormatNotice(forPerson, {path}, lock.folderHeld ? kFileLockNotHeldForPerson : kNoLockHeldForPerson, kFileNamePlace,
+                 reason.c_str());
+    LocksNotHeldNotices().push_back(forPerson);
 }
 
 bool BringRunningCopyToFront()

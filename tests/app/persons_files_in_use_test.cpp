@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/sessions/file_notice_box_steps.h"
 #include "tests/support/sessions/generated_content.h"
 #include "tests/support/sessions/headless_program_run.h"
 
@@ -196,6 +197,24 @@ TEST_F(PersonsFilesInUse, TheDesktopsLockIsNeverWrittenThroughALink)
     SetProgramFolderWritable(true);
     EXPECT_EQ(m_Temp.ReadFile("config/Vantrell Pellucine/notes.txt"), "the person's notes")
         << "the game's note was written through the link, over the file it names";
+}
+
+// A lock file that cannot be held (here a folder in its place) is told to
+// the person on the screen, over the main menu, in the box that tells of
+// the person's files: which file, and what is no longer guaranteed.
+TEST_F(PersonsFilesInUse, ALockFileThatCannotBeHeldIsToldOnTheScreen)
+{
+    fs::create_directories(Path("config/Vantrell Pellucine/.in-use.lock"));
+    m_Temp.WriteFile("told.txt", "wait-until state 1 600\nwait 30\n" +
+                                     FileNoticeBoxSteps({"Vantrell Pellucine/.in-use.lock", "Is a directory",
+                                                         "another computer that shares your home folder would not be "
+                                                         "turned away",
+                                                         "Remove it"}) +
+                                     "screenshot \"" + Path("told.tga") + "\"\nquit\n");
+    SetProgramFolderWritable(false);
+    EXPECT_EQ(Run("VP_AUTOPILOT='" + Path("told.txt") + "' \"$P\""), 0) << m_Stderr;
+    SetProgramFolderWritable(true);
+    EXPECT_TRUE(fs::exists(Path("told.tga"))) << m_Stderr;
 }
 
 // What stands where the lock on the person's files is kept, as people's
