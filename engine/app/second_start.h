@@ -3,12 +3,13 @@
 // One copy of the program runs at a time, and one at a time on a person's
 // files. The copy that runs leaves word, in the lock that keeps later
 // starts on its desktop out, of how to reach its window; a later start
-// brings that window to the front and ends at once. Its other locks lie
-// beside the person's files (GetPlayerFileFolders), so that a copy started
-// on the same files from elsewhere (another login, another computer
-// sharing the home folder, another runtime folder) is turned away too:
-// two copies saving one records file would each write the other's players
-// out of it.
+// brings that window to the front and ends at once. Its other locks are
+// on the folders of the person's files (GetPlayerFileFolders) and a file in
+// each, known by what they are, whatever their paths' spelling, so that a
+// copy started on the same files from elsewhere (another login, another
+// computer sharing the home folder, another runtime folder) is turned away
+// too: two copies saving one records file would each write the other's
+// players out of it.
 
 enum class SingleInstance
 {

@@ -63,8 +63,8 @@ bool HoldsDataFolder(const std::string& folder)
 bool IsInstalledGameFolder(const std::string& folder)
 {
     std::error_code failed;
-    std::string full =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(ResolveSystemPath(folder)), failed).string();
+    std::string full = std::filesystem::weakly_canonical(std::filesystem::absolute(ResolveSystemPath(folder)), failed)
+                           .string();
     while (!full.empty() && full.back() == '/')
         full.pop_back();
     full += '/';
