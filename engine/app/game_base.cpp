@@ -16,6 +16,7 @@
 #include "engine/app/pump_system_events.h"
 #include "engine/app/required_libraries.h"
 #include "engine/app/screen_brightness_setting.h"
+#include "engine/app/second_start.h"
 #include "engine/app/sound/sound_list.h"
 #include "engine/app/window_tree_hooks.h"
 #include "engine/blit/routines/antialiased_lines.h"
@@ -293,6 +294,8 @@ CGameBase::CGameBase(float minimumStep, float step, float cap, CSlideShow* slide
     GetMouseState().HidePointer();
 
     SetProfileNoticeSink(TellSettingsSetAside);
+    // The locks were taken before the game could show a notice.
+    KeepLocksNotHeldForThePerson();
     const bool writable = IsGameFolderWritable();
     CString product;
     GetProductName(product);

@@ -11,7 +11,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/platform/files/directory_search.h"
 #include "engine/platform/files/durable_save_internal.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/path_resolution.h"
@@ -68,25 +72,144 @@ bool IsSaveTemporaryName(const std::string& name)
            std::all_of(process.begin() + 1, process.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void RemoveLeftoverSaveTemporaries(const std::string& folder)
+// A target that is a symbolic link (a player's records kept in a synced
+// folder, a round shared between sets) is saved where the link leads: the
+// new file replaces the link's target, and the link stays. A link to no file
+// yet makes that file. Links are followed as the system follows them, to a
+// bound that a loop of links reaches.
+static std::string FollowLinks(std::string path)
+{
+    constexpr int kMostLinksFollowed = 40;
+    for (int followed = 0; followed < kMostLinksFollowed; followed++)
+    {
+        struct stat entry;
+        if (lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return path;
+        std::string target(static_cast<size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX) + 1, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<size_t>(length) >= target.size())
+            return path;
+        target.resize(static_cast<size_t>(length));
+        path = target.starts_with('/') ? target : SystemFolderOf(path) + target;
+    }
+    return path;
+}
+
+namespace {
+
+std::string RealPathOf(const std::string& systemPath)
+{
+    char real[PATH_MAX];
+    return realpath(systemPath.c_str(), real) != nullptr ? std::string(real) : std::string();
+}
+
+// One sweep of leftover temporaries, from one folder: each folder it
+// reaches is listed once, whatever name reaches it, so that a link back
+// up or across the tree is no loop.
+class CLeftoverSweep
+{
+public:
+    explicit CLeftoverSweep(const std::string& realRoot)
+        : m_RealRoot(realRoot)
+    {
+    }
+
+    void Sweep(const std::string& systemFolder, const std::string& realFolder, SweepReach reach)
+    {
+        if (!m_Swept.insert(realFolder).second)
+            return;
+        const std::vector<std::string> folders = SweepOne(systemFolder);
+        if (reach != SweepReach::kFoldersBelow)
+            return;
+        for (const std::string& name : folders)
+        {
+            const std::string inner = systemFolder + name + "/";
+            const std::string realInner = RealPathOf(inner);
+            if (!realInner.empty() && IsWithinRealFolder(realInner, m_RealRoot))
+                Sweep(inner, realInner, reach);
+        }
+    }
+
+    // The folders of linked files' targets, last: one of them may lie in
+    // the tree, which is then swept whole first.
+    void SweepLinkedFilesFolders()
+    {
+        // Links in those folders lead nowhere a save of the game's wrote:
+        // a save follows a link to its end, where the link's real path is.
+        const std::vector<std::string> folders = std::move(m_LinkedFilesFolders);
+        for (const std::string& folder : folders)
+        {
+            const std::string realFolder = RealPathOf(folder.empty() ? std::string(".") : folder);
+            if (!realFolder.empty())
+                Sweep(realFolder.ends_with('/') ? realFolder : realFolder + "/", realFolder, SweepReach::kFolderOnly);
+        }
+    }
+
+private:
+    // Removes the folder's temporaries; answers the names of its folders
+    // (links to folders among them) that the game's listings enter, and
+    // keeps the folders its links to files lead to.
+    std::vector<std::string> SweepOne(const std::string& systemFolder)
+    {
+        std::vector<std::string> folders;
+        DIR* listing = opendir(systemFolder.c_str());
+        if (listing == nullptr)
+            return folders;
+        bool removed = false;
+        while (const dirent* entry = readdir(listing))
+        {
+            const std::string name = entry->d_name;
+            const std::string path = systemFolder + name;
+            struct stat own;
+            if (name == "." || name == ".." || lstat(path.c_str(), &own) != 0)
+                continue;
+            if (S_ISREG(own.st_mode) && IsSaveTemporaryName(name))
+            {
+                removed = unlink(path.c_str()) == 0 || removed;
+                continue;
+            }
+            if (!S_ISLNK(own.st_mode))
+            {
+                if (S_ISDIR(own.st_mode) && name[0] != '.')
+                    folders.push_back(name);
+                continue;
+            }
+            struct stat led;
+            const bool leads = stat(path.c_str(), &led) == 0;
+            if (leads && S_ISDIR(led.st_mode))
+            {
+                if (name[0] != '.')
+                    folders.push_back(name);
+            }
+            // A save through a link to a file, or to no file yet, writes
+            // where the link leads.
+            else if (leads ? S_ISREG(led.st_mode) : errno == ENOENT)
+                m_LinkedFilesFolders.push_back(SystemFolderOf(FollowLinks(path)));
+        }
+        closedir(listing);
+        if (removed)
+            ForgetFolderListing(systemFolder);
+        return folders;
+    }
+
+    std::string m_RealRoot;
+    std::set<std::string> m_Swept;
+    std::vector<std::string> m_LinkedFilesFolders;
+};
+
+} // namespace
+
+void RemoveLeftoverSaveTemporaries(const std::string& folder, SweepReach reach)
 {
     std::string systemFolder = ResolveSystemPath(folder);
     if (!systemFolder.ends_with('/'))
         systemFolder += '/';
-    DIR* listing = opendir(systemFolder.c_str());
-    if (listing == nullptr)
+    const std::string realFolder = RealPathOf(systemFolder);
+    if (realFolder.empty())
         return;
-    bool removed = false;
-    while (const dirent* entry = readdir(listing))
-    {
-        const std::string path = systemFolder + entry->d_name;
-        struct stat status;
-        if (IsSaveTemporaryName(entry->d_name) && lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            removed = unlink(path.c_str()) == 0 || removed;
-    }
-    closedir(listing);
-    if (removed)
-        ForgetFolderListing(systemFolder);
+    CLeftoverSweep sweep(realFolder);
+    sweep.Sweep(systemFolder, realFolder, reach);
+    sweep.SweepLinkedFilesFolders();
 }
 
 static bool WriteAll(int descriptor, const void* bytes, size_t size)
@@ -112,7 +235,7 @@ static bool WriteAll(int descriptor, const void* bytes, size_t size)
 // Writes (and, unless told otherwise, flushes) the temporary file; a
 // failure leaves none behind.
 static SaveResult WriteTemporary(const std::string& temporary, const void* bytes, size_t size, const struct stat* old,
-                           bool makeWritable, SaveFlush flush)
+                                 bool makeWritable, SaveFlush flush)
 {
     // What a killed save left may even be read-only; it is ours to remove.
     unlink(temporary.c_str());
@@ -145,29 +268,6 @@ static void SyncFolder(const std::string& folder)
         return;
     s_SyncFile(descriptor);
     close(descriptor);
-}
-
-// A target that is a symbolic link (a player's records kept in a synced
-// folder, a round shared between sets) is saved where the link leads: the
-// new file replaces the link's target, and the link stays. A link to no file
-// yet makes that file. Links are followed as the system follows them, to a
-// bound that a loop of links reaches.
-static std::string FollowLinks(std::string path)
-{
-    constexpr int kMostLinksFollowed = 40;
-    for (int followed = 0; followed < kMostLinksFollowed; followed++)
-    {
-        struct stat entry;
-        if (lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
-            return path;
-        std::string target(static_cast<size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX) + 1, '\0');
-        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-        if (length < 0 || static_cast<size_t>(length) >= target.size())
-            return path;
-        target.resize(static_cast<size_t>(length));
-        path = target.starts_with('/') ? target : SystemFolderOf(path) + target;
-    }
-    return path;
 }
 
 SaveResult SaveSystemFileDurably(const std::string& linkOrPath, const void* bytes, size_t size, bool makeWritable,

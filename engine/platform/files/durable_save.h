@@ -47,15 +47,27 @@ enum class SaveFlush
 // The new file keeps the old one's permissions. Failed when nothing changed
 // on disk (refused, or failed before the rename), with the system's reason.
 SaveResult SaveFileDurably(const std::string& name, const void* bytes, size_t size, bool makeWritable,
-                     SaveFlush flush = SaveFlush::kToDisk);
+                           SaveFlush flush = SaveFlush::kToDisk);
 
 // Whether an entry's name (without its folder) is one of a save's
 // temporaries: only those are the program's own to remove.
 bool IsSaveTemporaryName(const std::string& name);
+// How far a sweep of leftover temporaries reaches below its folder.
+enum class SweepReach
+{
+    kFolderOnly,
+    // Every folder below it too, as far as the game's listings of its
+    // files walk (EnumerateFiles), and so saves reach: not into one whose
+    // name begins with a dot, nor through a link to a folder outside it.
+    kFoldersBelow,
+};
+
 // Removes the save temporaries (regular files of those names) in the
-// folder, not in the folders below it: what saves killed half-way left.
-// Called while no other copy of the program may be saving there.
-void RemoveLeftoverSaveTemporaries(const std::string& folder);
+// folder, and in the folder of the file each link in it leads to, where a
+// save through the link writes its temporary: what saves killed half-way
+// left. Each folder is swept once, however many names reach it. Called
+// while no other copy of the program may be saving there.
+void RemoveLeftoverSaveTemporaries(const std::string& folder, SweepReach reach = SweepReach::kFolderOnly);
 
 // The call that flushes a descriptor to the disk (fsync); tests put a
 // counting stand-in here. Answers the call it replaces.

@@ -14,8 +14,11 @@ namespace {
 const char* const kGameFolderName = "Vantrell Pellucine/";
 // The folder of the person's round sets, in the folder of their files.
 const char* const kRoundSetsFolder = "Rounds/";
-// Where a game folder that keeps the person's files keeps the demo.
+// Where a game folder that keeps the person's files keeps the demo, the
+// compiled caches and the items made in the editor.
 const char* const kDataFolder = "Data/";
+// Where the person's own folder keeps the items made in the editor.
+const char* const kLibraryItemsFolder = "Resources/";
 // Where an install puts the game folder, relative to its program's folder.
 const char* const kInstalledGameFolder = "../share/games/vantrell-pellucine/";
 const char* const kInstalledGameFolderEnd = "/share/games/vantrell-pellucine/";
@@ -164,7 +167,10 @@ void RemoveLeftoverSavesOfPlayerFiles(const std::string& gameFolder)
 {
     for (const std::string& folder : GetPlayerFileFolders(gameFolder))
     {
-        for (const char* below : {"", kRoundSetsFolder, kDataFolder})
-            RemoveLeftoverSaveTemporaries(folder + below);
+        RemoveLeftoverSaveTemporaries(folder);
+        for (const char* below : {kRoundSetsFolder, kDataFolder, kLibraryItemsFolder})
+            RemoveLeftoverSaveTemporaries(folder + below, SweepReach::kFoldersBelow);
     }
+    if (!KeepsPlayerFiles(gameFolder))
+        RemoveLeftoverSaveTemporaries(GetPlayerFolder(PlayerFileKind::Caches), SweepReach::kFoldersBelow);
 }

@@ -61,10 +61,12 @@ bool IsGameFolderWritable();
 // make again). Each with its trailing "/"; none made.
 std::vector<std::string> GetPlayerFileFolders(const std::string& gameFolder);
 
-// Removes what saves cut short by a kill left beside the person's files
-// (RemoveLeftoverSaveTemporaries) in those folders and their "Rounds/" and
-// "Data/" (a game folder's demo lies in its data folder), for
-// a start that holds the locks no other copy may save there without.
+// Removes what saves cut short by a kill left (RemoveLeftoverSaveTemporaries)
+// in every folder the game saves into: those folders, every folder below
+// their "Rounds/", "Data/" (a game folder's demo, caches and items made in
+// the editor) and "Resources/" (the person's own items), the cache folder,
+// and the folders that links among them lead to; for a start that holds
+// the locks no other copy may save there without.
 void RemoveLeftoverSavesOfPlayerFiles(const std::string& gameFolder);
 
 // The player's XDG folder for files of that kind, with its trailing "/"

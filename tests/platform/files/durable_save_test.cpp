@@ -22,8 +22,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 std::set<std::string> EntriesOf(const std::string& folder)
 {
     std::set<std::string> names;
@@ -122,8 +121,8 @@ TEST(DurableSave, AKilledSaveLeavesOldOrNewBytesNeverATornFile)
     {
         ASSERT_TRUE(KillWhileSaving(
             [&](uint32_t round) {
-                const std::string& bytes = contents[round % 2];
-                static_cast<void>(Save(target, bytes));
+            const std::string& bytes = contents[round % 2];
+            static_cast<void>(Save(target, bytes));
             },
             delay(random)));
         const std::string held = temp.ReadFile("Player.dat");
@@ -302,10 +301,9 @@ TEST(DurableSave, EachProgramSavesThroughATemporaryOfItsOwn)
 TEST(DurableSave, LeftoverTemporariesAreRemovedAndNothingElse)
 {
     ScopedTempFolder temp;
-    const std::vector<std::string> leftovers = {".0123456789abcdef.saving", ".0123456789abcdef-4242.saving",
-                                                fs::path(GetSaveTemporaryPath(temp.Path() + "Stats.dat"))
-                                                    .filename()
-                                                    .string()};
+    const std::vector<std::string> leftovers = {
+        ".0123456789abcdef.saving", ".0123456789abcdef-4242.saving",
+        fs::path(GetSaveTemporaryPath(temp.Path() + "Stats.dat")).filename().string()};
     const std::vector<std::string> kept = {"Stats.dat",
                                            "notes.saving",
                                            ".0123456789abcde.saving",
@@ -323,4 +321,43 @@ TEST(DurableSave, LeftoverTemporariesAreRemovedAndNothingElse)
     std::set<std::string> expected(kept.begin(), kept.end());
     expected.insert(".fedcba9876543210.saving");
     EXPECT_EQ(EntriesOf(temp.Path()), expected);
+}
+
+// A sweep of the folders below as well goes where saves go: into every
+// folder below (a link to one inside included, a link back up no loop),
+// and beside the file each link leads to, since a save through the link
+// writes its temporary there; not into a folder whose name begins with a
+// dot, nor through a link to a folder outside, where the game saves
+// nothing. A sweep of the folder alone goes beside linked files' targets
+// too, and into no folder below.
+TEST(DurableSave, LeftoverTemporariesAreRemovedWhereverSavesGo)
+{
+    ScopedTempFolder temp;
+    const std::string leftover = ".0123456789abcdef-4242.saving";
+    const std::vector<std::string> swept = {"Rounds/", "Rounds/Mine/", "Rounds/Mine/Deeper/", "elsewhere/"};
+    const std::vector<std::string> passed = {"Rounds/.hidden/", "outside/"};
+    for (const std::string& folder : swept)
+        temp.WriteFile(folder + leftover, "half a save");
+    for (const std::string& folder : passed)
+        temp.WriteFile(folder + leftover, "half a save");
+    temp.WriteFile("elsewhere/Stats.dat", "records");
+    fs::create_symlink(temp.Path() + "elsewhere/Stats.dat", temp.Path() + "Rounds/Mine/Linked.VantrellZK");
+    fs::create_symlink(temp.Path() + "outside", temp.Path() + "Rounds/Out");
+    fs::create_symlink(temp.Path() + "Rounds", temp.Path() + "Rounds/Mine/Up");
+    fs::create_symlink("Deeper", temp.Path() + "Rounds/Mine/Across");
+
+    RemoveLeftoverSaveTemporaries(temp.Path() + "Rounds", SweepReach::kFoldersBelow);
+    for (const std::string& folder : swept)
+        EXPECT_FALSE(fs::exists(temp.Path() + folder + leftover)) << folder << " was not swept";
+    for (const std::string& folder : passed)
+        EXPECT_TRUE(fs::exists(temp.Path() + folder + leftover)) << folder << " was swept";
+
+    temp.WriteFile("elsewhere/" + leftover, "half a save");
+    temp.WriteFile("Rounds/Mine/" + leftover, "half a save");
+    RemoveLeftoverSaveTemporaries(temp.Path() + "Rounds/Mine", SweepReach::kFolderOnly);
+    EXPECT_FALSE(fs::exists(temp.Path() + "elsewhere/" + leftover)) << "a linked file's folder was not swept";
+    EXPECT_FALSE(fs::exists(temp.Path() + "Rounds/Mine/" + leftover));
+    temp.WriteFile("Rounds/Mine/Deeper/" + leftover, "half a save");
+    RemoveLeftoverSaveTemporaries(temp.Path() + "Rounds/Mine", SweepReach::kFolderOnly);
+    EXPECT_TRUE(fs::exists(temp.Path() + "Rounds/Mine/Deeper/" + leftover)) << "a folder below was swept";
 }
