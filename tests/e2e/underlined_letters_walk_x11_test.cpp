@@ -35,6 +35,7 @@
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/ui/holds_the_keys.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/x_server/editor_bricks_on_x.h"
 #include "tests/support/x_server/program_on_x.h"
 #include "tests/support/x_server/x_server_fixture.h"
 
@@ -51,29 +52,48 @@
 
 namespace {
 
+// A letter, digit or sign the layout types on another key than a US
+// keyboard does, or with Shift where a US one needs none: the key a person
+// presses for it.
+struct MovedKey
+{
+    char named;
+    int32_t code;
+    bool shifted;
+};
+
 struct KeyboardLayout
 {
     const char* name;
     const char* setxkbmap;
     // What the keys under "A", "D" and "A" type into a box.
     const char* typedName;
-    // The letters "A" to "Z" the layout prints on another key than a US
-    // keyboard does, each with the X key code of its key ("A38"): a person
-    // presses the key that shows the letter.
-    const char* movedLetters;
+    std::vector<MovedKey> movedKeys;
 };
 
-// German and French keyboards carry dead accents on the key left of 1 and
-// on the key of the US "=", which the walk presses for the editor's "`"
-// and "+"; the US international one on the key left of 1 too.
+// German and US international keyboards carry a dead accent on the key
+// left of 1, which the walk presses for the editor's "`"; a German one has
+// a "+" key of its own, and a French one types its digits with Shift.
 const KeyboardLayout kLayouts[] = {
-    {"Russian", "-layout ru,us", "\xD1\x84\xD0\xB2\xD1\x84", ""},
-    {"Greek", "-layout gr,us", "\xCE\xB1\xCE\xB4\xCE\xB1", ""},
-    {"US", "-layout us", "ada", ""},
-    {"German", "-layout de", "ada", "Y52 Z29"},
-    {"French", "-layout fr", "qdq", "A24 Q38 Z25 W52 M47"},
-    {"US_international", "-layout us -variant intl", "ada", ""},
-    {"Ukrainian", "-layout ua,us", "\xD1\x84\xD0\xB2\xD1\x84", ""},
+    {"Russian", "-layout ru,us", "\xD1\x84\xD0\xB2\xD1\x84", {}},
+    {"Greek", "-layout gr,us", "\xCE\xB1\xCE\xB4\xCE\xB1", {}},
+    {"US", "-layout us", "ada", {}},
+    {"German", "-layout de", "ada", {{'Y', 52, false}, {'Z', 29, false}, {'+', 35, false}}},
+    {"French",
+     "-layout fr",
+     "qdq",
+     {{'A', 24, false},
+      {'Q', 38, false},
+      {'Z', 25, false},
+      {'W', 52, false},
+      {'M', 47, false},
+      {'2', 11, true},
+      {'4', 13, true},
+      {'5', 14, true},
+      {'6', 15, true},
+      {'8', 17, true}}},
+    {"US_international", "-layout us -variant intl", "ada", {}},
+    {"Ukrainian", "-layout ua,us", "\xD1\x84\xD0\xB2\xD1\x84", {}},
 };
 
 // A sign a US keyboard types with Shift, and the key it types it on.
@@ -82,14 +102,15 @@ constexpr const char* kShiftedSigns = "!1@2#3$4%5^6&7*8(9)0_-+={[}]|\\:;\"'~`<,>
 const std::string kLeftShift = "50";
 
 // Where a person presses the letter, digit or sign a caption names on the
-// layout: a letter "A" to "Z" on the key that shows it, anything else on
-// the key a US keyboard carries it on, with Shift where a US keyboard
-// needs it ("+"). The key code, and whether Shift is held.
+// layout: on the key that types it there, which is the key a US keyboard
+// carries it on unless the layout moves it, with Shift where the layout
+// needs it ("+" on a US keyboard, a digit on a French one). The key code,
+// and whether Shift is held.
 std::pair<int32_t, bool> KeyOnLayout(const KeyboardLayout& layout, char named)
 {
-    for (const char* moved = layout.movedLetters; *moved != 0; moved++)
-        if (*moved >= 'A' && *moved <= 'Z' && *moved == named)
-            return {std::atoi(moved + 1), false};
+    for (const MovedKey& moved : layout.movedKeys)
+        if (moved.named == named)
+            return {moved.code, moved.shifted};
     for (const char* pair = kShiftedSigns; *pair != 0; pair += 2)
         if (*pair == named)
             return {UsKeyCodeOf(pair[1]), true};
@@ -122,10 +143,6 @@ constexpr int32_t kPassesToEnd = 600;
 constexpr int32_t kEditorSettles = 200;
 constexpr const char* kLoseChanges = "Do you really want to lose your changes?";
 constexpr const char* kBricksWindow = "Round 01 : CBrickNormal";
-// A brick of the first round's top row, and an empty place of its field.
-constexpr CPoint kTopRowBrick{431, 112};
-constexpr CPoint kEmptyField{400, 360};
-
 // A key a caption names by a letter, a digit or a sign.
 bool IsNamedKey(int32_t hotkey)
 {
@@ -369,107 +386,10 @@ const SelectingRow kSelectingRows[] = {
     {'I', "All With Same Plug-Ins"}, {'R', "All With References to This"},
 };
 
-std::vector<CBrickBase*> SelectedBricks()
-{
-    std::vector<CBrickBase*> bricks;
-    const CSelectedBricks& selection = GetLevelEditor()->GetSelection();
-    for (uint32_t i = 0; i < selection.GetCount(); i++)
-        bricks.push_back(selection.Get(i));
-    return bricks;
-}
-
-std::vector<std::pair<float, float>> SelectedPlaces()
-{
-    std::vector<std::pair<float, float>> places;
-    for (const CBrickBase* brick : SelectedBricks())
-        places.emplace_back(brick->m_StartPosition.x, brick->m_StartPosition.y);
-    return places;
-}
-
-// The bricks the walk sets selected, where a row's key and the row itself
-// start from the same selection.
-void Select(const std::vector<CBrickBase*>& bricks)
-{
-    CDynamicArray<CObject*> objects;
-    for (CBrickBase* brick : bricks)
-        objects.Add(brick);
-    GetLevelEditor()->SetSelection(objects);
-}
-
-// The first row of the palette's closed menus that holds.
-CJMenuItem* FindPaletteRowWhere(const std::function<bool(CJWindow*)>& holds)
-{
-    CJMenuBar* bar = GetLevelEditor()->GetToolPalette()->GetMenuBar();
-    for (CJWindow* title = bar->GetFrontChild(); title != nullptr; title = title->GetNextSibling())
-    {
-        auto* item = dynamic_cast<CJMenuItem*>(title);
-        CJWindow* menu = item != nullptr ? item->GetStoredSubmenu() : nullptr;
-        for (CJWindow* child = menu != nullptr ? menu->GetFrontChild() : nullptr; child != nullptr;
-             child = child->GetNextSibling())
-            if (holds(child))
-                return dynamic_cast<CJMenuItem*>(child);
-    }
-    return nullptr;
-}
-
-// The row of the palette's closed menus whose text starts so.
-CJMenuItem* FindPaletteRow(const std::string& row)
-{
-    return FindPaletteRowWhere([&row](CJWindow* child) { return ShownAsUtf8(child->GetText()).rfind(row, 0) == 0; });
-}
-
-// The row of the palette's closed menus that names the key.
-CJMenuItem* FindPaletteRowNaming(char key)
-{
-    return FindPaletteRowWhere([key](CJWindow* child) { return child->GetHotkeyChar() == key; });
-}
-
-// The row chosen as a click on it chooses it, what its key is compared to.
-void ChooseRow(CJMenuItem* item, const std::string& row)
-{
-    ASSERT_NE(item, nullptr) << "the palette's menus have no row \"" << row << "\"";
-    item->RefreshState();
-    ASSERT_TRUE(item->IsEnabled()) << "\"" << row << "\" is greyed";
-    item->Activate();
-}
-
-void ChooseRow(const std::string& row)
-{
-    ChooseRow(FindPaletteRow(row), row);
-}
-
-// The bricks back where they stood, and selected.
-void StandWhereTheyStood(const std::vector<CBrickBase*>& bricks, const std::vector<std::pair<float, float>>& places)
-{
-    for (size_t i = 0; i < bricks.size() && i < places.size(); i++)
-        bricks[i]->m_StartPosition = Vector2{places[i].first, places[i].second};
-    GetLevelEditor()->RelayRound(true);
-    Select(bricks);
-}
-
 // The rows of the palette's "Align" menu its digits choose.
 const SelectingRow kAligningRows[] = {
     {'4', "Align Left"}, {'6', "Align Right"}, {'8', "Align Top"}, {'2', "Align Bottom"}, {'5', "Align Center"},
 };
-
-// The top row's brick clicked, alone selected, the field holding the keys.
-bool SelectTheBrick(CProgramOnX& program)
-{
-    return program.ClickAt(kEmptyField) && program.ClickAt(kTopRowBrick) && program.Await([] {
-        const CSelectedBricks& selection = GetLevelEditor()->GetSelection();
-        return selection.GetCount() == 1;
-    });
-}
-
-// The bricks of the selected brick's style, chosen by clicks: the menu's
-// title, then its row.
-bool SelectTheBricksOfItsStyle(CProgramOnX& program)
-{
-    const char* row = "All With Same Brick Style";
-    return program.ClickOn(FindShownWindow(GetLevelEditor()->GetToolPalette()->GetMenuBar(), "Select")) &&
-           program.Await([row] { return IsShownOnScreen(row); }) && program.ClickOnShown(row) &&
-           program.Await([] { return GetLevelEditor()->GetSelection().GetCount() > 1; });
-}
 
 // The game scored while the script followed its ball, and plays on with no
 // window over it (its pages dismissed).
@@ -563,7 +483,8 @@ void WalkToAGame(CLetterWalk& walk, CProgramOnX& program, const KeyboardLayout& 
         ASSERT_NE(button, nullptr) << "\"New Game Options\" shows no \"" << difficulty << "\"";
         ASSERT_TRUE(program.Key(arrow) && program.Await([button] {
             return dynamic_cast<CJDialog*>(CLetterWalk::Front())->GetEnterButton() == button;
-        })) << arrow << " did not bring Enter to \"" << difficulty << "\" in \"New Game Options\"";
+        })) << arrow
+            << " did not bring Enter to \"" << difficulty << "\" in \"New Game Options\"";
         ASSERT_TRUE(program.Key("Return") && program.Await([button] { return button->GetChecked() != 0; }))
             << "Enter did not tick the \"" << difficulty << "\" the arrows reached";
     }
@@ -655,11 +576,11 @@ void WalkTheEditor(CLetterWalk& walk, CProgramOnX& program, const KeyboardLayout
     for (const SelectingRow& selecting : kSelectingRows)
     {
         const std::vector<CBrickBase*>& from = selecting.letter == 'S' ? theBrick : ofItsStyle;
-        Select(from);
+        SelectBricks(from);
         walk.Press(selecting.letter, std::string("select ") + selecting.row,
                    [&from] { return SelectedBricks() != from; });
         const std::vector<CBrickBase*> byKey = SelectedBricks();
-        Select(from);
+        SelectBricks(from);
         ASSERT_NO_FATAL_FAILURE(ChooseRow(selecting.row));
         EXPECT_EQ(byKey, SelectedBricks()) << "on the " << layout.name << " layout the key under \"" << selecting.letter
                                            << "\" did not select what \"" << selecting.row << "\" does";
@@ -674,7 +595,7 @@ void WalkTheEditor(CLetterWalk& walk, CProgramOnX& program, const KeyboardLayout
 
     // "Space Evenly" over the bricks of the brick's style: the bricks move
     // where the row, chosen again, leaves them.
-    Select(ofItsStyle);
+    SelectBricks(ofItsStyle);
     const std::vector<std::pair<float, float>> before = SelectedPlaces();
     walk.Press('E', "space the bricks evenly", [&before] { return SelectedPlaces() != before; });
     const std::vector<std::pair<float, float>> byKey = SelectedPlaces();
@@ -683,8 +604,8 @@ void WalkTheEditor(CLetterWalk& walk, CProgramOnX& program, const KeyboardLayout
         << "on the " << layout.name << " layout the key under \"E\" did not space the bricks as \"Space Evenly\" does";
 
     // The "Align" menu's digits, each over the bricks where they stood: the
-    // digit's key, on the key a US keyboard carries the digit on, lays them
-    // where its row lays them.
+    // digit, typed as the layout types it, lays them where its row lays
+    // them.
     const std::vector<std::pair<float, float>> stood = SelectedPlaces();
     for (const SelectingRow& aligning : kAligningRows)
     {
@@ -698,7 +619,7 @@ void WalkTheEditor(CLetterWalk& walk, CProgramOnX& program, const KeyboardLayout
     }
 
     // "Paste Replacement Plug-In", greyed with no plug-in copied: its "+",
-    // typed with Shift on the key of the US "=", sounds the refusal.
+    // typed as the layout types it, sounds the refusal.
     const uint32_t refusals = PlayerErrorSounds();
     walk.Press('+', "sound that pasting a plug-in is greyed", [refusals] { return PlayerErrorSounds() > refusals; });
     ASSERT_TRUE(program.Key("Escape") && program.Await(GameState(CGameController::STATE_MAIN_MENU)));

@@ -5,16 +5,20 @@
 // What a typed key stands for where a window names a key by its letter or
 // sign: a button's or a menu's underlined letter, the editor's keys in
 // brackets ("(M)", "(`)", "(+)", "(4)"), the point editor's letters. The
-// one rule for every keyboard layout:
+// one rule for every keyboard layout, so that a person's own signs never
+// run a command they do not name (the editor has no undo):
 // - a letter "a" to "z" stands for itself as a capital, whichever key the
 //   layout puts it on (on a French keyboard the key printed "A" is "A");
-// - any other character one key typed as its own stands for what that key
-//   carries on a US keyboard, as people on such keyboards expect of the
+// - any other character a US keyboard types stands for itself and nothing
+//   else, wherever the layout puts it: a Turkish "+" (Shift with the key of
+//   the US "4") is "+", a French "-" (the key of the US "6") is "-", and a
+//   French "4" is Shift with that key, as the person types it everywhere;
+// - a character no US key types stands for what its key carries on a US
+//   keyboard without Shift, as people on such keyboards expect of the
 //   programs they use: "к", typed by the key of the US "R", stands for
-//   "R", the Russian "ё", the French "²" and the Ukrainian "'" beside "1"
-//   for "`", the French "'" on the key of the US "4" for "4". A character
-//   the key carries on a US keyboard itself, with Shift or without, stays
-//   what it is ("+" typed with Shift on the key of "=");
+//   "R", the French "é" on the key of the US "2" for "2";
+// - the key left of 1, which the editor names by its place, stands for "`"
+//   whatever it types (the French "²", the Ukrainian "'", the Turkish '"');
 // - anything else stands for itself: a control code, a navigation key, a
 //   character typed with AltGr (a Polish "ą" is no "A") or by no one key
 //   (an input method's text).

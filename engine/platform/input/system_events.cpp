@@ -207,18 +207,48 @@ bool IsDeadAccent(const SDL_Keysym& key, int32_t scanCode)
     return (key.sym & SDLK_SCANCODE_MASK) != 0 && GetUsCharacterOfKey(scanCode, false) != 0;
 }
 
+// A press that types no character, and whose text SDL sends is dropped.
+constexpr int32_t kTypesNothing = -1;
+
+// Forgets the accent the layout's compose holds after a dead key, so that
+// the next key types as it would with no accent before it (Shift with the
+// German "8" its "(", where the compose would make "⁽" of it or swallow
+// it): input methods begin afresh when text input starts again. False
+// where the next key came along with the accent and was composed already:
+// its press waits in SDL's queue behind the accent's.
+bool ForgetTheHeldAccent()
+{
+    constexpr int kLookedAt = 16;
+    SDL_Event queued[kLookedAt];
+    const int count = SDL_PeepEvents(queued, kLookedAt, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT);
+    if (count < 0 || count == kLookedAt)
+        return false;
+    for (int i = 0; i < count; i++)
+        if (queued[i].type == SDL_TEXTINPUT ||
+            (queued[i].type == SDL_KEYDOWN && !IsModifierKey(queued[i].key.keysym.scancode)))
+            return false;
+    if (SDL_IsTextInputActive())
+    {
+        SDL_StopTextInput();
+        SDL_StartTextInput();
+    }
+    return true;
+}
+
 // The code a press types where the layout's compose would decide it
 // otherwise (system_events.h says when): the dead accent key's US
-// character, or for the key after it the character it prints, a letter
-// "a" to "z" a capital with Shift; 0 where the press types as it would.
-// The text SDL then sends for the press is the compose's, and is dropped.
+// character; for the key after it, where the compose had it already, the
+// character it prints, a letter "a" to "z" a capital with Shift, and
+// nothing for another key with Shift, whose character SDL does not tell
+// (kTypesNothing); 0 where the press types as it would. The text SDL
+// sends for a press the compose had is the compose's, and is dropped.
 int32_t CodeTypedPastTheAccent(const SDL_Keysym& key, int32_t scanCode)
 {
     if (IsModifierKey(key.scancode) || IsCtrlHeld())
         return 0;
     if (IsDeadAccent(key, scanCode) && (!s_TextBoxHasTheKeys || IsAltHeld()))
     {
-        s_AccentHeldBack = true;
+        s_AccentHeldBack = !ForgetTheHeldAccent();
         return GetUsCharacterOfKey(scanCode, IsShiftHeld());
     }
     if (!s_AccentHeldBack)
@@ -226,7 +256,9 @@ int32_t CodeTypedPastTheAccent(const SDL_Keysym& key, int32_t scanCode)
     s_AccentHeldBack = false;
     if (key.sym >= 'a' && key.sym <= 'z' && IsShiftHeld() != ((key.mod & KMOD_CAPS) != 0))
         return key.sym - 'a' + 'A';
-    return IsCharacter(key.sym) ? key.sym : 0;
+    if (!IsCharacter(key.sym))
+        return 0;
+    return IsShiftHeld() && !(key.sym >= 'a' && key.sym <= 'z') ? kTypesNothing : key.sym;
 }
 
 void QueueKey(const SDL_KeyboardEvent& key)
@@ -262,7 +294,7 @@ void QueueKey(const SDL_KeyboardEvent& key)
     if (const int32_t pastTheAccent = CodeTypedPastTheAccent(key.keysym, identity.scanCode); code == 0)
         code = pastTheAccent;
     s_PressTyped = code != 0;
-    if (code != 0)
+    if (code > 0)
         QueueCharacter(code, s_PressedKey);
     if (closes)
         s_Pending.push_back(MakeEvent(SystemEventKind::WindowClose));

@@ -153,6 +153,13 @@ std::vector<TypingCase> TypingCases()
             { Down(SDL_SCANCODE_LSHIFT), Down(SDL_SCANCODE_EQUALS, kDeadAccent), Up(SDL_SCANCODE_EQUALS, kDeadAccent),
                 Down(SDL_SCANCODE_M, 'm'), Up(SDL_SCANCODE_M, 'm'), Up(SDL_SCANCODE_LSHIFT) },
             { '+', 'M' } },
+        // A key the compose had along with the accent, with Shift, types
+        // nothing: SDL tells the character it types without Shift only.
+        { "a German dead accent left of 1, then Shift+8 composed with it",
+            { Down(SDL_SCANCODE_GRAVE, kDeadAccent), Up(SDL_SCANCODE_GRAVE, kDeadAccent), Down(SDL_SCANCODE_LSHIFT),
+                Down(SDL_SCANCODE_8, '8'), SdlTextEvent("\xE2\x81\xBD"), Up(SDL_SCANCODE_8, '8'),
+                Up(SDL_SCANCODE_LSHIFT) },
+            { '`' } },
     };
 }
 
@@ -180,6 +187,21 @@ TEST_F(SystemEventInput, ADeadAccentInABoxComposesWithTheNextLetter)
     PumpSystemEvents();
     SetTextBoxHasTheKeys(false);
     EXPECT_EQ(TypedCodes(), std::vector<int32_t>{0xEA}) << "the box was not given the accented letter alone";
+}
+
+// Where no box takes text, the key after a dead accent that came apart from
+// it is read as though no accent had come before it: Shift with the German
+// "8" types its "(".
+TEST_F(SystemEventInput, AKeyAfterADeadAccentTypesWhatItTypesAlone)
+{
+    for (const SDL_Event& event : {Down(SDL_SCANCODE_GRAVE, kDeadAccent), Up(SDL_SCANCODE_GRAVE, kDeadAccent)})
+        PushSdlEvent(event);
+    PumpSystemEvents();
+    for (const SDL_Event& event : {Down(SDL_SCANCODE_LSHIFT), Down(SDL_SCANCODE_8, '8'), SdlTextEvent("("),
+                                   Up(SDL_SCANCODE_8, '8'), Up(SDL_SCANCODE_LSHIFT)})
+        PushSdlEvent(event);
+    PumpSystemEvents();
+    EXPECT_EQ(TypedCodes(), (std::vector<int32_t>{'`', '('})) << "Shift+8 after the accent typed another code";
 }
 
 // A key held while its press was cleared (it skipped a slide, or the

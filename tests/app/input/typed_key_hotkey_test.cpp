@@ -72,20 +72,44 @@ const KeyHotkeyCase kCases[] = {
     {"a Russian layout's key left of 1 typing ё", Typing(SDL_SCANCODE_GRAVE, 0x451, "\xD1\x91"), {'`'}},
     {"a Russian layout's key right of P typing х", Typing(SDL_SCANCODE_LEFTBRACKET, 0x445, "\xD1\x85"), {'['}},
     {"a French layout's 2 typing é", Typing(SDL_SCANCODE_2, 0xE9, "\xC3\xA9"), {'2'}},
-    // A sign or a digit stands for the key a US keyboard carries it on.
-    {"a French layout's key left of 1 typing \xC2\xB2", Typing(SDL_SCANCODE_GRAVE, 0xB2, "\xC2\xB2"), {'`'}},
-    {"a Ukrainian layout's key left of 1 typing '", Typing(SDL_SCANCODE_GRAVE, '\'', "'"), {'`'}},
-    {"a French layout's 1 typing &", Typing(SDL_SCANCODE_1, '&', "&"), {'1'}},
-    {"a French layout's 4 typing '", Typing(SDL_SCANCODE_4, '\'', "'"), {'4'}},
+    // A sign or a digit no US key types stands for the key a US keyboard
+    // carries it on.
     {"a German layout's key of the US - typing \xC3\x9F", Typing(SDL_SCANCODE_MINUS, 0xDF, "\xC3\x9F"), {'-'}},
+    {"a Swedish layout's 4 typing \xC2\xA4 with Shift",
+     {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_4, '4'), SdlTextEvent("\xC2\xA4"), Release(SDL_SCANCODE_4, '4'),
+      Release(SDL_SCANCODE_LSHIFT)},
+     {'4'}},
+    // A sign or a digit a US keyboard types is itself, wherever the layout
+    // puts it: a person's own signs run no command that names another.
+    {"a French layout's 4 typing '", Typing(SDL_SCANCODE_4, '\'', "'"), {'\''}},
+    {"a French layout's 6 typing -", Typing(SDL_SCANCODE_6, '-', "-"), {'-'}},
+    {"a French layout's M typing ,", Typing(SDL_SCANCODE_M, ',', ","), {','}},
     {"a French layout's 4 typing 4 with Shift",
      {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_4, '\''), SdlTextEvent("4"), Release(SDL_SCANCODE_4, '\''),
       Release(SDL_SCANCODE_LSHIFT)},
      {'4'}},
+    {"a Turkish layout's 4 typing + with Shift",
+     {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_4, '4'), SdlTextEvent("+"), Release(SDL_SCANCODE_4, '4'),
+      Release(SDL_SCANCODE_LSHIFT)},
+     {'+'}},
+    {"a German layout's 8 typing ( with Shift",
+     {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_8, '8'), SdlTextEvent("("), Release(SDL_SCANCODE_8, '8'),
+      Release(SDL_SCANCODE_LSHIFT)},
+     {'('}},
+    {"a German layout's key of the US ] typing +", Typing(SDL_SCANCODE_RIGHTBRACKET, '+', "+"), {'+'}},
+    {"a US Dvorak layout's key of the US E typing .", Typing(SDL_SCANCODE_E, '.', "."), {'.'}},
     {"a US layout's = typing + with Shift",
      {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_EQUALS, '='), SdlTextEvent("+"), Release(SDL_SCANCODE_EQUALS, '='),
       Release(SDL_SCANCODE_LSHIFT)},
      {'+'}},
+    // The key left of 1 is "`" whatever it types.
+    {"a French layout's key left of 1 typing \xC2\xB2", Typing(SDL_SCANCODE_GRAVE, 0xB2, "\xC2\xB2"), {'`'}},
+    {"a Ukrainian layout's key left of 1 typing '", Typing(SDL_SCANCODE_GRAVE, '\'', "'"), {'`'}},
+    {"a Turkish layout's key left of 1 typing \"", Typing(SDL_SCANCODE_GRAVE, '"', "\""), {'`'}},
+    {"a US layout's key left of 1 typing ~ with Shift",
+     {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_GRAVE, '`'), SdlTextEvent("~"), Release(SDL_SCANCODE_GRAVE, '`'),
+      Release(SDL_SCANCODE_LSHIFT)},
+     {'`'}},
     // A dead accent pressed where no box takes text is a key, and leaves
     // the next key its own.
     {"a German layout's dead accent left of 1, then M",
@@ -94,7 +118,8 @@ const KeyHotkeyCase kCases[] = {
      {'`', 'M'}},
     {"a German layout's dead accent on the US = with Shift",
      {Press(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_EQUALS, SDLK_SCANCODE_MASK),
-      Release(SDL_SCANCODE_EQUALS, SDLK_SCANCODE_MASK), Release(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_M, 'm'), Release(SDL_SCANCODE_M, 'm')},
+      Release(SDL_SCANCODE_EQUALS, SDLK_SCANCODE_MASK), Release(SDL_SCANCODE_LSHIFT), Press(SDL_SCANCODE_M, 'm'),
+      Release(SDL_SCANCODE_M, 'm')},
      {'+', 'M'}},
     // No letter typed, or a letter that is not the key's own.
     {"a digit", Typing(SDL_SCANCODE_5, '5', "5"), {'5'}},
@@ -127,7 +152,7 @@ private:
 
 } // namespace
 
-TEST_P(TypedKeyHotkey, ALetterBeyondAToZStandsForWhatItsKeyCarriesOnAUsKeyboard)
+TEST_P(TypedKeyHotkey, AKeyStandsForWhatItTypesOrForItsUsKeyWhereNoUsKeyTypesThat)
 {
     for (const SDL_Event& event : GetParam().events)
         PushSdlEvent(event);
