@@ -10,6 +10,18 @@
 
 namespace {
 CProfileSection s_DropSection("FlushAllCachedWindows", 0, 0.1f);
+
+// Where the keys are in the window as a screen opens over it, before the
+// press or key being routed moved them; null when they are elsewhere.
+CJWindow* KeysWithin(CJWindow& window)
+{
+    CScreenWindow* root = GetScreenWindowOf(&window);
+    CJWindow* place = root != nullptr ? root->WhereTheKeysAreForAWindowOpening() : nullptr;
+    for (CJWindow* up = place; up != nullptr; up = up->GetParent())
+        if (up == &window)
+            return place;
+    return nullptr;
+}
 } // namespace
 
 CJInputCaptureWindow::CJInputCaptureWindow(CJWindow* parent)
@@ -63,12 +75,13 @@ bool CJInputCaptureWindow::KeyDown(int32_t key)
     return false;
 }
 
-void CJInputCaptureWindow::TakeReturnWindow(CJWindow* window, const CRect& rect)
+void CJInputCaptureWindow::TakeReturnWindow(CJWindow* window, const CRect& rect, CJWindow* keysIn)
 {
     if (CJWindow* previous = ReleaseReturnWindow())
         previous->Destroy();
     m_ReturnWindow.Watch(window);
     m_ReturnRect = rect;
+    m_ReturnKeys.Set(keysIn);
 }
 
 CJWindow* CJInputCaptureWindow::ReleaseReturnWindow()
@@ -97,16 +110,17 @@ void CJInputCaptureWindow::OpenOver(CJInputCaptureWindow* other, bool centred)
 {
     CDeferredDestroyScope scope;
     other->SetModal(IsModal());
-    // Taken first: removing this window clears its parent.
+    // Taken first: removing this window clears its parent and its keys.
     CJWindow* parent = m_pParent;
     if (parent == nullptr)
     {
         AddInFront(nullptr, other, centred);
         return;
     }
+    CJWindow* keys = KeysWithin(*this);
     parent->RemoveChild(this);
     AddInFront(parent, other, centred);
-    other->TakeReturnWindow(this, m_Rect);
+    other->TakeReturnWindow(this, m_Rect, keys);
     Show(false, false);
 }
 
@@ -118,7 +132,7 @@ void CJInputCaptureWindow::PassReturnWindowTo(CJInputCaptureWindow* other, bool 
     // goes with it as this one would have.
     CJWindow* waiting = m_ReturnWindow.GetWindow();
     CJWindow* passed = ReleaseReturnWindow();
-    other->TakeReturnWindow(waiting, passed != nullptr ? passed->GetRect() : CRect{});
+    other->TakeReturnWindow(waiting, passed != nullptr ? passed->GetRect() : CRect{}, m_ReturnKeys.Get());
     if (passed != nullptr)
         passed->Show(false, false);
     Close();
@@ -151,6 +165,8 @@ void CJInputCaptureWindow::TearDown()
             m_pParent->AddChildFront(returning, 0, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
             returning->SetRect(m_ReturnRect);
             returning->Show(true, false);
+            if (CJWindow* keys = m_ReturnKeys.Get(); keys != nullptr && returning->IsFocused())
+                keys->TakeFocusBelow(returning);
         }
         else
             returning->Destroy();
