@@ -22,6 +22,8 @@ public:
     explicit CTabButton(CJWindow* parent)
         : CJButton(parent)
     {
+        // The tab's own edges stand for the button's.
+        SetAlwaysOutlined(false);
     }
 
     void Draw(CFrameInterface&) override {}

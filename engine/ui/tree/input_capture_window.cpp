@@ -22,6 +22,16 @@ CJWindow* KeysWithin(CJWindow& window)
             return place;
     return nullptr;
 }
+
+// Where the keys end in the window once it has them: down through the
+// windows in front of it.
+CJWindow* FrontLeaf(CJWindow& window)
+{
+    CJWindow* leaf = &window;
+    while (leaf->GetFrontChild() != nullptr && !leaf->KeepsKeysFromChildren())
+        leaf = leaf->GetFrontChild();
+    return leaf;
+}
 } // namespace
 
 CJInputCaptureWindow::CJInputCaptureWindow(CJWindow* parent)
@@ -82,6 +92,7 @@ void CJInputCaptureWindow::TakeReturnWindow(CJWindow* window, const CRect& rect,
     m_ReturnWindow.Watch(window);
     m_ReturnRect = rect;
     m_ReturnKeys.Set(keysIn);
+    m_ReturnFrontAtLeaving.Set(window != nullptr ? FrontLeaf(*window) : nullptr);
 }
 
 CJWindow* CJInputCaptureWindow::ReleaseReturnWindow()
@@ -165,7 +176,10 @@ void CJInputCaptureWindow::TearDown()
             m_pParent->AddChildFront(returning, 0, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
             returning->SetRect(m_ReturnRect);
             returning->Show(true, false);
-            if (CJWindow* keys = m_ReturnKeys.Get(); keys != nullptr && returning->IsFocused())
+            // Unless the window chose for itself where they go as it was
+            // left (the pause menu's "Continue").
+            CJWindow* keys = m_ReturnKeys.Get();
+            if (keys != nullptr && returning->IsFocused() && FrontLeaf(*returning) == m_ReturnFrontAtLeaving.Get())
                 keys->TakeFocusBelow(returning);
         }
         else

@@ -24,7 +24,7 @@
 // The return window comes back with the keys where they were in it before
 // the press or key that opened the screen over it: on the button the arrows
 // had reached, else on its usual answer, never on the button clicked to
-// leave it.
+// leave it; unless the window moved them itself as it was left.
 class CJInputCaptureWindow : public CJDialog
 {
 public:
@@ -65,6 +65,9 @@ private:
     // Where in the return window its keys go back to; null leaves them to
     // its windows in front.
     CWindowWeakPointer<CJWindow> m_ReturnKeys;
+    // Where its front windows led as it was left: moved since, the window
+    // chose itself where its keys go.
+    CWindowWeakPointer<CJWindow> m_ReturnFrontAtLeaving;
     CJWindow* m_pCancelButton = nullptr;
     CRect m_ReturnRect{};
 };
