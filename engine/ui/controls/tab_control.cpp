@@ -193,7 +193,9 @@ void CJTabControl::PlaceTabButtons()
 {
     if (m_pTabRow == nullptr)
         return;
-    m_pTabRow->SetRect(CRect{0, 0, GetWidth(), m_TabRowHeight});
+    // As far as the tabs reach: a press beside them is the control's.
+    const uint32_t tabs = m_TabRects.GetCount();
+    m_pTabRow->SetRect(CRect{0, 0, tabs > 0 ? m_TabRects[tabs - 1].right : 0, m_TabRowHeight});
     if (m_pTabRow->IsVisible() != m_TabsShown)
         m_pTabRow->Show(m_TabsShown, false);
     // A pixel inside its tab: the frame drawn around the button is the
