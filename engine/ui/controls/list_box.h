@@ -55,6 +55,9 @@ public:
     virtual CJScrollBar* CreateScrollBar();
 
     void Draw(CFrameInterface& frame) override;
+    // In the colour of its text: the focus colour, one pixel wide along its
+    // dark edge, would not show that the list has the keys.
+    void DrawOutline(CFrameInterface& frame, const CColor& colour) override;
     bool IsGreyed() const override;
     bool DoubleClick(int32_t button, CPoint point, bool& continueAsPress) override;
     bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;

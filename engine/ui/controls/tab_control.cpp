@@ -12,6 +12,23 @@
 
 namespace {
 // Pages stand under the tab row, placed in pixels.
+
+// What the keys reach a tab by. The control paints the tab; the button
+// only stands over it, so that it is walked to, framed and pressed as any
+// button is, and the page switch sounds as a tab's.
+class CTabButton : public CJButton
+{
+public:
+    explicit CTabButton(CJWindow* parent)
+        : CJButton(parent)
+    {
+        // The tab's own edges stand for the button's.
+        SetAlwaysOutlined(false);
+    }
+
+    void Draw(CFrameInterface&) override {}
+    void PlayClickSound() override {}
+};
 } // namespace
 
 CJTabControl::CJTabControl(CJWindow* parent)
@@ -58,9 +75,32 @@ int32_t CJTabControl::AddPage(CJWindow* page)
     if (CJWindow* hidden = GetPage(previous))
         hidden->Show(false, false);
     m_CurrentPage = index;
+    if (m_pTabRow == nullptr)
+    {
+        m_pTabRow = new CJWindow(this);
+        AddChild(m_pTabRow, 0, nullptr, 0, 0, PLACE_NO_GROWTH);
+    }
+    // A page that went left its button, hidden, for the next.
+    if (m_TabButtons.size() < m_Pages.GetCount())
+    {
+        CJWindow* tab = new CTabButton(m_pTabRow);
+        m_pTabRow->AddChild(tab, 0, nullptr, 0, 0, PLACE_NO_GROWTH);
+        m_TabButtons.push_back(tab);
+    }
     LayoutTabs();
-    EqualizeWidths(m_pFrontChild, m_pBackChild, 0);
+    int32_t widest = 0;
+    for (CJWindow* each : m_Pages)
+        widest = std::max(widest, each->GetWidth());
+    for (CJWindow* each : m_Pages)
+        each->SetWidth(widest);
     return index;
+}
+
+CJWindow* CJTabControl::GetTabButton(int32_t index) const
+{
+    return IsPageIndex(index) && index < static_cast<int32_t>(m_TabButtons.size())
+               ? m_TabButtons[static_cast<size_t>(index)]
+               : nullptr;
 }
 
 void CJTabControl::SelectPage(int32_t index)
@@ -76,7 +116,9 @@ void CJTabControl::ChangePage(int32_t index, bool quiet)
         PlayToolkitSound(BUTTON_SWITCH_SOUND);
     CJWindow* shown = GetPage(index);
     shown->Show(true, false);
-    BringToFront(shown);
+    // Shown from its tab, the page comes up behind the keys on the tabs.
+    if (m_pFrontChild != m_pTabRow)
+        BringToFront(shown);
     if (m_PagesShownUnchosen)
         shown->KeepKeysFromChildren();
     if (CJWindow* hidden = GetPage(m_CurrentPage))
@@ -98,8 +140,8 @@ CJWindow* CJTabControl::FindPage(const CString& caption) const
 
 void CJTabControl::FitToPages()
 {
-    for (CJWindow* child = m_pFrontChild; child != nullptr; child = child->GetNextSibling())
-        GrowToContain(child, DEFAULT_GAP);
+    for (CJWindow* page : m_Pages)
+        GrowToContain(page, DEFAULT_GAP);
 }
 
 void CJTabControl::SetTabsShown(bool shown)
@@ -113,6 +155,12 @@ void CJTabControl::SetTabsShown(bool shown)
 }
 
 void CJTabControl::LayoutTabs()
+{
+    LayOutTabRects();
+    PlaceTabButtons();
+}
+
+void CJTabControl::LayOutTabRects()
 {
     m_Overlap = 0;
     m_TabRects.RemoveAll();
@@ -138,6 +186,29 @@ void CJTabControl::LayoutTabs()
         CRect& tab = m_TabRects[static_cast<uint32_t>(i)];
         tab.left -= shift;
         tab.right -= shift;
+    }
+}
+
+void CJTabControl::PlaceTabButtons()
+{
+    if (m_pTabRow == nullptr)
+        return;
+    // As far as the tabs reach: a press beside them is the control's.
+    const uint32_t tabs = m_TabRects.GetCount();
+    m_pTabRow->SetRect(CRect{0, 0, tabs > 0 ? m_TabRects[tabs - 1].right : 0, m_TabRowHeight});
+    if (m_pTabRow->IsVisible() != m_TabsShown)
+        m_pTabRow->Show(m_TabsShown, false);
+    // A pixel inside its tab: the frame drawn around the button is the
+    // tab's edge.
+    for (size_t i = 0; i < m_TabButtons.size(); i++)
+    {
+        const bool shown = i < m_TabRects.GetCount();
+        if (m_TabButtons[i]->IsVisible() != shown)
+            m_TabButtons[i]->Show(shown, false);
+        if (!shown)
+            continue;
+        const CRect& tab = m_TabRects[static_cast<uint32_t>(i)];
+        m_TabButtons[i]->SetRect(CRect{tab.left + 1, tab.top + 1, tab.right - 1, tab.bottom - 1});
     }
 }
 
@@ -190,6 +261,12 @@ void CJTabControl::SizePages()
 void CJTabControl::RemoveChild(CJWindow* child)
 {
     CJWindow::RemoveChild(child);
+    if (child == m_pTabRow)
+    {
+        m_pTabRow = nullptr;
+        m_TabButtons.clear();
+        return;
+    }
     const int32_t index = IndexOfPage(child);
     if (index == -1)
         return;
@@ -219,6 +296,9 @@ bool CJTabControl::MouseDown(int32_t button, CPoint point)
         if (RectContains(m_TabRects[static_cast<uint32_t>(i)], local))
         {
             ChangePage(i, false);
+            // The tab clicked has the keys, as a button clicked has.
+            if (CJWindow* tab = GetTabButton(i); tab != nullptr && !m_PagesShownUnchosen)
+                tab->TakeFocusBelow(this);
             break;
         }
     }
@@ -233,4 +313,15 @@ bool CJTabControl::KeyDown(int32_t key)
     const int32_t step = IsShiftHeld() ? count - 1 : 1;
     ChangePage((m_CurrentPage + step) % count, false);
     return true;
+}
+
+void CJTabControl::OnCommand(CJWindow* source, int32_t code)
+{
+    const auto tab = std::find(m_TabButtons.begin(), m_TabButtons.end(), source);
+    if (code == 0 && tab != m_TabButtons.end())
+    {
+        ChangePage(static_cast<int32_t>(tab - m_TabButtons.begin()), false);
+        return;
+    }
+    CJWindow::OnCommand(source, code);
 }

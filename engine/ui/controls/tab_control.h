@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/memory/dynamic_array.h"
 #include "engine/ui/tree/window.h"
@@ -15,6 +16,12 @@
 // (it closed itself, or was taken away) is forgotten at once, so no tab
 // ever points at a window that is gone; an index outside the pages does
 // nothing. While the tabs are shown there is one tab rectangle per page.
+//
+// Each tab is also a choice the keys reach: a button over it, drawing
+// nothing itself, in a row of them behind the pages. The keys walk onto a
+// tab as onto any button; it stands framed there, and Enter (or a click)
+// shows its page while the keys stay on the tab. A click on a tab gives
+// it the keys, unless pages are shown unchosen: there the page keeps them.
 class CJTabControl : public CJWindow
 {
 public:
@@ -45,6 +52,7 @@ public:
     void Draw(CFrameInterface& frame) override;
     bool MouseDown(int32_t button, CPoint point) override;
     bool KeyDown(int32_t key) override;
+    void OnCommand(CJWindow* source, int32_t code) override;
     void SetRect(const CRect& rect) override;
     void RemoveChild(CJWindow* child) override;
 
@@ -57,6 +65,8 @@ public:
     int32_t GetOverlap() const { return m_Overlap; }
     uint32_t GetTabRectCount() const { return m_TabRects.GetCount(); }
     const CRect& GetTabRect(int32_t index) const { return m_TabRects[static_cast<uint32_t>(index)]; }
+    // The button the keys reach the page's tab by; null without pages.
+    CJWindow* GetTabButton(int32_t index) const;
 
 private:
     bool IsPageIndex(int32_t index) const { return index >= 0 && index < GetPageCount(); }
@@ -64,11 +74,17 @@ private:
     int32_t ComputeTabRowHeight() const;
     // Pages take the control's width and the height under the tab row.
     void SizePages();
+    void LayOutTabRects();
+    // One button a page, over its tab, hidden with the tabs.
+    void PlaceTabButtons();
     void DrawTab(CFrameInterface& frame, int32_t index);
     void DrawPageFrame(CFrameInterface& frame);
 
     bool m_TabsShown;
     CDynamicArray<CJWindow*> m_Pages;
+    // Created with the first page, behind it; null once it went.
+    CJWindow* m_pTabRow = nullptr;
+    std::vector<CJWindow*> m_TabButtons;
     CDynamicArray<CRect> m_TabRects;
     int32_t m_TabRowHeight;
     int32_t m_CurrentPage;

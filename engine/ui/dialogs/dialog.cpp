@@ -353,15 +353,21 @@ CJButton* CJDialog::GetEnterButton() const
     // transparency) are no stops of the keys: a click on them gives Enter
     // to no one. A button of a ring is pressed as it was reached, ticked or
     // not.
-    CJWindow* front = m_pFrontChild;
-    while (front != nullptr && front->GetFrontChild() != nullptr && front->IsVisible() &&
-           dynamic_cast<const CJButton*>(front) == nullptr && dynamic_cast<const CJDialog*>(front) == nullptr)
-        front = front->GetFrontChild();
-    auto* button = dynamic_cast<CJButton*>(front);
+    auto* button = dynamic_cast<CJButton*>(FrontControl());
     if (button != nullptr && button->IsVisibleInTree() && (button->IsTabStop() || button->GetNextInRing() != nullptr) &&
         button->TakesKeyPress())
         return button;
     return PressableDefaultButton();
+}
+
+CJWindow* CJDialog::FrontControl() const
+{
+    CJWindow* front = m_pFrontChild;
+    while (front != nullptr && front->GetFrontChild() != nullptr && front->IsVisible() &&
+           !front->KeepsKeysFromChildren() && dynamic_cast<const CJButton*>(front) == nullptr &&
+           dynamic_cast<const CJDialog*>(front) == nullptr)
+        front = front->GetFrontChild();
+    return front;
 }
 
 CJButton* CJDialog::PressableDefaultButton() const
@@ -376,6 +382,16 @@ void CJDialog::SetDefaultButton(CJButton* button)
 {
     m_DefaultButton.Set(button);
     m_AnswersEnter = true;
+    if (button == nullptr || !button->TakesKeyPress())
+        return;
+    // The window opens on its usual answer, whatever its first control: the
+    // keys start there, so that it stands framed, Enter presses it and the
+    // arrows walk on from it. A box, a list or a slider given the keys
+    // keeps them: what is typed or arrowed first goes there, as ever.
+    const CJWindow* front = FrontControl();
+    if (front != nullptr && front->IsVisible() && front->IsTabStop() && dynamic_cast<const CJButton*>(front) == nullptr)
+        return;
+    button->TakeFocusBelow(this);
 }
 
 CJButton* CJDialog::GetDefaultButton() const

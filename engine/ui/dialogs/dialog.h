@@ -56,7 +56,8 @@ public:
     virtual void DrawFrame(CFrameInterface& frame);
 
     // The button Enter presses while no push button in front takes it; the
-    // dialog answers Enter from now on. Null names none.
+    // dialog answers Enter from now on. Null names none. The keys start on
+    // it unless a control other than a button has them.
     void SetDefaultButton(CJButton* button);
     CJButton* GetDefaultButton() const;
 
@@ -93,6 +94,10 @@ private:
     void Init();
     // The default button while it shows and a press acts on it.
     CJButton* PressableDefaultButton() const;
+    // Where the keys end in the dialog: down through the windows in front,
+    // to a button, a dialog standing in it, a window holding them itself or
+    // a control without children.
+    CJWindow* FrontControl() const;
     void ApplyMinimumSize(CRect& rect) const;
     void PlaceCornerControls();
     // The part of the title bar the title may take: between the bar's ends

@@ -290,3 +290,8 @@ void CJListBox::DrawTreeLine(CFrameInterface& frame, int32_t x, int32_t y, bool 
     if (right)
         frame.FillRect(CRect{middleX, middleY, x + indentWidth, middleY + 1}, m_BackgroundColor);
 }
+
+void CJListBox::DrawOutline(CFrameInterface& frame, const CColor&)
+{
+    CJWindow::DrawOutline(frame, m_TextColor);
+}

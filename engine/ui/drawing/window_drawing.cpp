@@ -170,7 +170,13 @@ void CJWindow::DrawChild(COffsetClippedProxyFrame& proxy, CJWindow* child)
 
 void CJWindow::DrawOutline(CFrameInterface& frame, const CColor& colour)
 {
-    frame.DrawRectOutline(m_Rect.left - 1, m_Rect.top - 1, m_Rect.right + 1, m_Rect.bottom + 1, colour);
+    const CRect framed = GetFramedRect();
+    frame.DrawRectOutline(framed.left - 1, framed.top - 1, framed.right + 1, framed.bottom + 1, colour);
+}
+
+CRect CJWindow::GetFramedRect() const
+{
+    return m_Rect;
 }
 
 // The outline's ring and the window's own edge inside it: buttons standing
@@ -178,7 +184,7 @@ void CJWindow::DrawOutline(CFrameInterface& frame, const CColor& colour)
 void CJWindow::DrawEnterFrame(CFrameInterface& frame, const CColor& colour)
 {
     DrawOutline(frame, colour);
-    frame.DrawRectOutline(m_Rect, colour);
+    frame.DrawRectOutline(GetFramedRect(), colour);
 }
 
 void CJWindow::DrawText(CFrameInterface& frame, int32_t x, int32_t y, int32_t justification)

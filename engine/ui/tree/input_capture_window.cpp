@@ -10,6 +10,28 @@
 
 namespace {
 CProfileSection s_DropSection("FlushAllCachedWindows", 0, 0.1f);
+
+// Where the keys are in the window as a screen opens over it, before the
+// press or key being routed moved them; null when they are elsewhere.
+CJWindow* KeysWithin(CJWindow& window)
+{
+    CScreenWindow* root = GetScreenWindowOf(&window);
+    CJWindow* place = root != nullptr ? root->WhereTheKeysAreForAWindowOpening() : nullptr;
+    for (CJWindow* up = place; up != nullptr; up = up->GetParent())
+        if (up == &window)
+            return place;
+    return nullptr;
+}
+
+// Where the keys end in the window once it has them: down through the
+// windows in front of it.
+CJWindow* FrontLeaf(CJWindow& window)
+{
+    CJWindow* leaf = &window;
+    while (leaf->GetFrontChild() != nullptr && !leaf->KeepsKeysFromChildren())
+        leaf = leaf->GetFrontChild();
+    return leaf;
+}
 } // namespace
 
 CJInputCaptureWindow::CJInputCaptureWindow(CJWindow* parent)
@@ -63,12 +85,14 @@ bool CJInputCaptureWindow::KeyDown(int32_t key)
     return false;
 }
 
-void CJInputCaptureWindow::TakeReturnWindow(CJWindow* window, const CRect& rect)
+void CJInputCaptureWindow::TakeReturnWindow(CJWindow* window, const CRect& rect, CJWindow* keysIn)
 {
     if (CJWindow* previous = ReleaseReturnWindow())
         previous->Destroy();
     m_ReturnWindow.Watch(window);
     m_ReturnRect = rect;
+    m_ReturnKeys.Set(keysIn);
+    m_ReturnFrontAtLeaving.Set(window != nullptr ? FrontLeaf(*window) : nullptr);
 }
 
 CJWindow* CJInputCaptureWindow::ReleaseReturnWindow()
@@ -97,16 +121,17 @@ void CJInputCaptureWindow::OpenOver(CJInputCaptureWindow* other, bool centred)
 {
     CDeferredDestroyScope scope;
     other->SetModal(IsModal());
-    // Taken first: removing this window clears its parent.
+    // Taken first: removing this window clears its parent and its keys.
     CJWindow* parent = m_pParent;
     if (parent == nullptr)
     {
         AddInFront(nullptr, other, centred);
         return;
     }
+    CJWindow* keys = KeysWithin(*this);
     parent->RemoveChild(this);
     AddInFront(parent, other, centred);
-    other->TakeReturnWindow(this, m_Rect);
+    other->TakeReturnWindow(this, m_Rect, keys);
     Show(false, false);
 }
 
@@ -118,7 +143,7 @@ void CJInputCaptureWindow::PassReturnWindowTo(CJInputCaptureWindow* other, bool 
     // goes with it as this one would have.
     CJWindow* waiting = m_ReturnWindow.GetWindow();
     CJWindow* passed = ReleaseReturnWindow();
-    other->TakeReturnWindow(waiting, passed != nullptr ? passed->GetRect() : CRect{});
+    other->TakeReturnWindow(waiting, passed != nullptr ? passed->GetRect() : CRect{}, m_ReturnKeys.Get());
     if (passed != nullptr)
         passed->Show(false, false);
     Close();
@@ -151,6 +176,11 @@ void CJInputCaptureWindow::TearDown()
             m_pParent->AddChildFront(returning, 0, nullptr, DEFAULT_GAP, DEFAULT_GAP, 0);
             returning->SetRect(m_ReturnRect);
             returning->Show(true, false);
+            // Unless the window chose for itself where they go as it was
+            // left (the pause menu's "Continue").
+            CJWindow* keys = m_ReturnKeys.Get();
+            if (keys != nullptr && returning->IsFocused() && FrontLeaf(*returning) == m_ReturnFrontAtLeaving.Get())
+                keys->TakeFocusBelow(returning);
         }
         else
             returning->Destroy();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/tree/window_tie.h"
+#include "engine/ui/tree/window_weak_pointer.h"
 
 // The base of the game's menu screens and front-end dialogs: keyboard
 // navigation of its buttons, Enter on the button the arrows reached or the
@@ -19,6 +20,11 @@
 // to go back to and their commands would reach one that is gone. A return
 // window that something linked into the tree again is no longer the
 // screen's to give back or delete.
+//
+// The return window comes back with the keys where they were in it before
+// the press or key that opened the screen over it: on the button the arrows
+// had reached, else on its usual answer, never on the button clicked to
+// leave it; unless the window moved them itself as it was left.
 class CJInputCaptureWindow : public CJDialog
 {
 public:
@@ -48,7 +54,7 @@ protected:
 private:
     void Init();
     // The previous return window, when this window still held it, goes.
-    void TakeReturnWindow(CJWindow* window, const CRect& rect);
+    void TakeReturnWindow(CJWindow* window, const CRect& rect, CJWindow* keysIn);
     // Ends this window's hold on its return window and the tie to it: the
     // window when it still waits for this one, else null.
     CJWindow* ReleaseReturnWindow();
@@ -56,6 +62,12 @@ private:
     static void AddInFront(CJWindow* parent, CJWindow* window, bool centred);
 
     CWindowTie m_ReturnWindow{this};
+    // Where in the return window its keys go back to; null leaves them to
+    // its windows in front.
+    CWindowWeakPointer<CJWindow> m_ReturnKeys;
+    // Where its front windows led as it was left: moved since, the window
+    // chose itself where its keys go.
+    CWindowWeakPointer<CJWindow> m_ReturnFrontAtLeaving;
     CJWindow* m_pCancelButton = nullptr;
     CRect m_ReturnRect{};
 };

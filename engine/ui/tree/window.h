@@ -227,6 +227,10 @@ public:
     virtual void Draw(CFrameInterface& frame);
     // A one-pixel frame just outside the window, in the parent's coordinates.
     virtual void DrawOutline(CFrameInterface& frame, const CColor& colour);
+    // What the outline and the Enter frame stand around, in the parent's
+    // coordinates: the window, or what a person sees as it where it draws
+    // nothing itself (an area over a picture).
+    virtual CRect GetFramedRect() const;
     // The frame of the button Enter presses: the outline and the window's
     // own edge, two pixels wide, so that it stands apart from the one-pixel
     // outline of a control that only has the keys.

@@ -3,6 +3,7 @@
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/localization/localized_string.h"
 #include "engine/core/program/outside_programs.h"
+#include "engine/graphics/frames/frame.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/tree/command_callback.h"
 #include "engine/ui/tree/placement_codes.h"
@@ -56,9 +57,27 @@ private:
     const CMainMenuPowerupButton& m_Button;
 };
 
-CJWindow* AddInvisibleArea(CJWindow& menu, CPoint corner, CPoint size)
+// The area over the channel logo answers the pointer over the logo's
+// middle only; reached by the keys, it is framed around the whole logo the
+// person sees there.
+class CChannelLogoArea : public CInvisibleButton
 {
-    CJWindow* area = new CInvisibleButton(&menu);
+public:
+    using CInvisibleButton::CInvisibleButton;
+
+    CRect GetFramedRect() const override
+    {
+        CMainMenuOptions& options = GetMainMenuOptions();
+        const CFrame* logo = options.GetChannelLogo();
+        if (logo == nullptr)
+            return CInvisibleButton::GetFramedRect();
+        const CPoint at = options.m_ChannelLogoPosition;
+        return CRect{at.x, at.y, at.x + logo->GetWidth(), at.y + logo->GetHeight()};
+    }
+};
+
+CJWindow* AddInvisibleArea(CJWindow& menu, CJWindow* area, CPoint corner, CPoint size)
+{
     area->SetSize(size.x, size.y);
     menu.AddChild(area, place::AT, nullptr, corner.x, corner.y, CJWindow::PLACE_GAPS_IN_PIXELS);
     return area;
@@ -67,11 +86,11 @@ CJWindow* AddInvisibleArea(CJWindow& menu, CPoint corner, CPoint size)
 } // namespace
 
 CMainMenu::CMainMenu(CJWindow* themeParent)
-    : CJInputCaptureWindow(themeParent),
-      m_HoverGrace(kHoverDelay),
-      m_HoverTime(0.0f),
-      m_pHovered(nullptr),
-      m_RebuildRequested(false)
+    : CJInputCaptureWindow(themeParent)
+    , m_HoverGrace(kHoverDelay)
+    , m_HoverTime(0.0f)
+    , m_pHovered(nullptr)
+    , m_RebuildRequested(false)
 {
     s_pOpenMainMenu = this;
     // The game's keys act over the menu: a demo, a commercial, the editor.
@@ -79,7 +98,8 @@ CMainMenu::CMainMenu(CJWindow* themeParent)
     SetMargin(0);
     SetSize(kMenuWidth, kMenuHeight);
     BuildButtonColumn();
-    m_pChannelLogoArea = AddInvisibleArea(*this, kChannelLogoAreaCorner, kChannelLogoAreaSize);
+    m_pChannelLogoArea =
+        AddInvisibleArea(*this, new CChannelLogoArea(this), kChannelLogoAreaCorner, kChannelLogoAreaSize);
     AddPowerupAreas();
     BringToFront(m_pPlayGame);
 }
@@ -101,8 +121,10 @@ void CMainMenu::BuildButtonColumn()
         CJWindow*& button;
     };
     const ButtonRow rows[] = {
-        {options.m_PlayGame, 'p', m_pPlayGame},     {options.m_HighScores, 's', m_pHighScores},
-        {s_LevelEditorText.GetText(), 'e', m_pLevelEditor}, {options.m_Options, 'o', m_pOptions},
+        {options.m_PlayGame, 'p', m_pPlayGame},
+        {options.m_HighScores, 's', m_pHighScores},
+        {s_LevelEditorText.GetText(), 'e', m_pLevelEditor},
+        {options.m_Options, 'o', m_pOptions},
         {options.m_Exit, 'x', m_pExit},
     };
     for (const ButtonRow& row : rows)
@@ -131,7 +153,8 @@ void CMainMenu::AddPowerupAreas()
     for (uint32_t i = 0; i < entries.m_Count; i++)
     {
         const CMainMenuPowerupButton& entry = entries.m_pItems[i];
-        auto* area = static_cast<CJButton*>(AddInvisibleArea(*this, entry.m_Position, entry.m_Size));
+        auto* area =
+            static_cast<CJButton*>(AddInvisibleArea(*this, new CInvisibleButton(this), entry.m_Position, entry.m_Size));
         area->SetCommand(new CRunPowerupCommand(entry));
         m_PowerupAreas.push_back(area);
     }

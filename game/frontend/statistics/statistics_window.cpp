@@ -60,6 +60,10 @@ CStatisticsWindow::CStatisticsWindow(CJWindow* parent, int32_t difficulty, const
     AddChild(m_pTabs, place::TOP_LEFT);
     m_pCloseButton = new CJButton(this, s_CloseCaption.GetText());
     AddChild(m_pCloseButton, place::CENTRED_BELOW_PREVIOUS);
+    // The list of the page shown has the keys: what the person types
+    // searches its rows, and Enter, which it leaves alone, closes.
+    if (auto* page = dynamic_cast<CStatisticsPage*>(m_pTabs->GetPage(m_pTabs->GetCurrentPage())))
+        page->GetListBox()->TakeFocusBelow(this);
     SetDefaultButton(m_pCloseButton);
     SetCancelButton(m_pCloseButton);
 }

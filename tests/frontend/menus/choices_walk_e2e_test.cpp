@@ -50,15 +50,6 @@ const CWalkingKey kWalkingKeys[] = {
     {"Up", 0, kUpScan, true},
 };
 
-// The window the person works in: the dialog in front of the screen.
-CJDialog* FrontDialog()
-{
-    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
-        if (child->IsVisible() && !child->IsDying())
-            return dynamic_cast<CJDialog*>(child);
-    return nullptr;
-}
-
 // What a person can pick in the window: each shown, enabled button that
 // takes the keys or belongs to a ring, and the other controls that take
 // them (a slider, a list); none of a dialog within it, nor its corner

@@ -61,7 +61,8 @@ double ShareInColour(const CFrameInterface& picture, const std::vector<CPoint>& 
     CColor drawn;
     for (const CPoint& at : ring)
     {
-        if (!RectContains(clip, at) || !RectContains(bounds, at) || RectContains(pointer, at) || !picture.GetPixel(at.x, at.y, drawn))
+        if (!RectContains(clip, at) || !RectContains(bounds, at) || RectContains(pointer, at) ||
+            !picture.GetPixel(at.x, at.y, drawn))
             continue;
         shown++;
         if (Near(drawn.m_Red, colour.m_Red) && Near(drawn.m_Green, colour.m_Green) && Near(drawn.m_Blue, colour.m_Blue))
@@ -106,9 +107,13 @@ bool ShowsEnterFrame(const CFrameInterface& picture, const CJButton& button)
     if (parent == nullptr)
         return false;
     const CColor& colour = parent->GetFocusOutlineColor();
-    const CRect& rect = button.GetScreenRect();
+    // Where the button says its frame stands, moved as the button is onto
+    // the screen.
+    const CRect& own = button.GetRect();
+    const CRect& screen = button.GetScreenRect();
+    const CRect rect = OffsetRect(button.GetFramedRect(), screen.left - own.left, screen.top - own.top);
     const double outline = ShareInColour(picture, RingPoints(rect, 1), parent->GetVisibleRect(), colour);
-    const double edge = ShareInColour(picture, RingPoints(rect, 0), button.GetVisibleRect(), colour);
+    const double edge = ShareInColour(picture, RingPoints(rect, 0), parent->GetVisibleRect(), colour);
     return outline >= kFramedShare && edge >= kFramedShare;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/strings/utf8_text.h"
+#include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/tree/window.h"
 
@@ -60,5 +61,15 @@ Kind* FindShownOfKind(CJWindow* window)
         if (Kind* found = FindShownOfKind<Kind>(child))
             return found;
     }
+    return nullptr;
+}
+
+// The window the person works in: the dialog in front of the screen; none
+// when the window in front is no dialog or none is shown.
+inline CJDialog* FrontDialog()
+{
+    for (CJWindow* child = GetScreenWindow()->GetFrontChild(); child != nullptr; child = child->GetNextSibling())
+        if (child->IsVisible() && !child->IsDying())
+            return dynamic_cast<CJDialog*>(child);
     return nullptr;
 }

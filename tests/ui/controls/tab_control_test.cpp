@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/blit/types/blit_transparent_mask.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/tab_control.h"
+#include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/tree/key_codes.h"
 #include "tests/support/pictures/recording_frame.h"
 #include "tests/support/sessions/input_codes.h"
@@ -227,4 +229,34 @@ TEST_F(TabControlTest, TabsBehindTheCurrentOneAreFadedWhileTheyAreDrawn)
             starts.emplace_back(x, call.opacity);
     }
     EXPECT_EQ(starts, (std::vector<std::pair<int32_t, float>>{{1, 0.8f}, {80, 1.0f}, {141, 0.8f}}));
+}
+
+// In a screen the keys walk through, each tab is a choice: Tab reaches it,
+// Enter shows its page, and the keys stay on the tab, so that the next Tab
+// goes on to the next tab, whichever page shows.
+TEST(TabControlKeys, TabReachesEveryTabAndEnterShowsItsPage)
+{
+    CWindowTestTree tree;
+    auto* screen = new CJInputCaptureWindow(&tree.Root());
+    auto* tabs = new CJTabControl(screen);
+    for (const char* caption : {"First", "Second", "Third"})
+        tabs->AddPage(new CProbeWindow(tabs, caption, tree.Log(), caption));
+    tabs->SelectPage(0);
+    screen->AddChild(tabs);
+    auto* ok = new CJButton(screen, "OK");
+    screen->AddChild(ok, 12);
+    screen->SetDefaultButton(ok);
+    tree.Root().AddChildFront(screen, 0, nullptr, CJWindow::DEFAULT_GAP, CJWindow::DEFAULT_GAP, 0);
+    for (int32_t page : {1, 2, 0})
+    {
+        bool shown = false;
+        for (int32_t step = 0; step < 10 && !shown; step++)
+        {
+            EXPECT_TRUE(tree.Type(KEY_TAB));
+            tree.Type(KEY_ENTER);
+            shown = tabs->GetCurrentPage() == page;
+        }
+        EXPECT_TRUE(shown) << "Tab and Enter never showed page " << page;
+        EXPECT_EQ(screen->FindFocusedLeaf(), tabs->GetTabButton(page)) << "Enter took the keys off the tab";
+    }
 }
