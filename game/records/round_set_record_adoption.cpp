@@ -117,7 +117,8 @@ void TellOfNameLeftApart(const CPlayerStats* player, const CString& recordName, 
 // it and the player is the one who plays it; empty otherwise.
 CString ChosenRecordLeftApart(CStats& stats, const CPlayerStats& player)
 {
-    if (stats.m_MissingRoundSetName.IsEmpty() || stats.GetCurrentPlayer() != &player)
+    if (stats.m_MissingRoundSetName.IsEmpty() || stats.m_CurrentPlayer >= stats.GetPlayerCount() ||
+        stats.GetCurrentPlayer() != &player)
         return CString();
     return RoundSetRecordName(stats.m_MissingRoundSetName);
 }
@@ -182,6 +183,10 @@ void NameRecordsByTheirPlaces(CStats& stats, bool told)
 {
     for (uint32_t p = 0; p < stats.GetPlayerCount(); p++)
     {
+        // A hand-edited file may leave a slot empty; records read aside
+        // keep it.
+        if (stats.GetPlayer(p) == nullptr)
+            continue;
         CPlayerStats& player = *stats.GetPlayer(p);
         std::vector<CString> named;
         for (uint32_t i = 0; i < player.m_RoundSetCount; i++)
@@ -269,7 +274,8 @@ bool AnyPlayerKeeps(CStats& stats, const CString& recordName)
 {
     for (uint32_t p = 0; p < stats.GetPlayerCount(); p++)
     {
-        if (stats.GetPlayer(p)->FindRoundSetRecord(recordName) != nullptr)
+        const CPlayerStats* player = stats.GetPlayer(p);
+        if (player != nullptr && player->FindRoundSetRecord(recordName) != nullptr)
             return true;
     }
     return false;

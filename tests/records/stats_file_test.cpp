@@ -343,6 +343,10 @@ TEST_F(StatsFile, EmptyPlayerSlotsAreDropped)
     m_Folder.WriteFile("Stats.dat", "CStats\r\n{\r\n\tPlayers=Array\r\n\t{\r\n\t\tArray Count=2\r\n\t\tPlayer=\r\n"
                                     "\t\tPlayer=CPlayerStats\r\n\t\t{\r\n\t\t\tName=Ines\r\n\t\t}\r\n\t}\r\n"
                                     "\tCurrent Player=1\r\n}\r\n");
+    // As a listing made while the records are read asks them, the slot
+    // still there.
+    CStats aside;
+    EXPECT_TRUE(CStats::ReadFileAside(aside));
     std::unique_ptr<CStats> stats = Reloaded();
     EXPECT_TRUE(m_Boxes.Boxes().empty());
     ASSERT_EQ(stats->GetPlayerCount(), 1u);
