@@ -15,6 +15,7 @@ namespace {
 
 struct ListedSet
 {
+    uint32_t index = 0;
     CString itemName;
     CString recordName;
     // Read only where a record is left to give out.
@@ -28,51 +29,101 @@ std::vector<ListedSet> ListedSets(VirtualArray& sets)
     std::vector<ListedSet> listed(sets.GetCount());
     for (uint32_t i = 0; i < sets.GetCount(); i++)
     {
+        listed[i].index = i;
         listed[i].itemName = CSystemCallBytes::Of(sets.GetName(i).SystemBytes());
         listed[i].recordName = RoundSetRecordName(listed[i].itemName);
     }
     return listed;
 }
 
-bool IsNamedByAListedSet(const std::vector<ListedSet>& listed, const CString& recordName)
+void ReadPlaces(std::vector<ListedSet>& listed)
+{
+    for (ListedSet& set : listed)
+        set.place = PlaceOfRecordName(set.recordName);
+}
+
+const ListedSet* SetNaming(const std::vector<ListedSet>& listed, const CString& recordName)
 {
     for (const ListedSet& set : listed)
     {
         if (set.recordName.Compare(recordName) == 0)
-            return true;
+            return &set;
     }
-    return false;
+    return nullptr;
 }
 
-// The listed sets that read as the record, in its folder.
+// The listed sets that read as the record: those of its own place where
+// any does (a file renamed there), else those of every place (a file moved
+// from one to another).
 std::vector<ListedSet*> SetsReadingAs(std::vector<ListedSet>& listed, const CString& recordName)
 {
-    std::vector<ListedSet*> reading;
+    std::vector<ListedSet*> inItsPlace;
+    std::vector<ListedSet*> elsewhere;
     const RecordPlace record = PlaceOfRecordName(recordName);
     for (ListedSet& set : listed)
     {
         if (ReadsAsRecordOf(set.place, record))
-            reading.push_back(&set);
+            inItsPlace.push_back(&set);
+        else if (ReadsAlike(set.place, record))
+            elsewhere.push_back(&set);
     }
-    return reading;
+    return inItsPlace.empty() ? elsewhere : inItsPlace;
 }
 
-void TellOfRecordLeftApart(const CPlayerStats& player, const CString& recordName, const ListedSet& first,
-                           const ListedSet& second)
+// "A", "B" and "C", each set by its file's name as the person reads it.
+CString NamesOf(const std::vector<ListedSet*>& sets)
 {
+    CString names;
+    for (size_t i = 0; i < sets.size(); i++)
+    {
+        if (i > 0)
+            names += i + 1 == sets.size() ? " and " : ", ";
+        AppendNotice(names, {CFileNameView(sets[i]->itemName.GetText())}, "\"%s\"", kFileNamePlace);
+    }
+    return names;
+}
+
+// Every set that reads as the name is told of; where it was the chosen
+// set's, the person learns that the game starts on the standard set.
+void TellOfNameLeftApart(const CPlayerStats* player, const CString& recordName, const std::vector<ListedSet*>& sets,
+                         bool chosen)
+{
+    const bool two = sets.size() == 2;
     CString notice;
-    FormatNotice(notice,
-                 {player.m_Name, RecordNameAsRead(recordName), CFileNameView(first.itemName.GetText()),
-                  CFileNameView(second.itemName.GetText())},
-                 "The records of \"%s\" for the round set once named \"%s\" are kept apart: the sets \"%s\" and "
-                 "\"%s\" both read as that name, and neither takes them: they stay in the records file.",
-                 kFileNamePlace, kFileNamePlace, kFileNamePlace, kFileNamePlace);
+    if (player != nullptr)
+    {
+        FormatNotice(notice, {player->m_Name, RecordNameAsRead(recordName), NamesOf(sets)},
+                     "The records of \"%s\" for the round set once named \"%s\" are kept apart: the sets %s %s read "
+                     "as that name, and %s takes them: they stay in the records file.",
+                     kFileNamePlace, kFileNamePlace, kFileNamePlace, two ? "both" : "all", two ? "neither" : "none");
+    }
+    else
+    {
+        FormatNotice(notice, {RecordNameAsRead(recordName), NamesOf(sets)},
+                     "The round set once named \"%s\" is kept apart: the sets %s %s read as that name, and %s is "
+                     "taken for it.",
+                     kFileNamePlace, kFileNamePlace, two ? "both" : "all", two ? "neither" : "none");
+    }
+    if (chosen)
+    {
+        notice.AppendFormat(" It was the round set chosen last: the game starts on the standard set, \"%s\", until "
+                            "another is chosen.",
+                            kStandardRoundSet);
+    }
     ShowDataNoticeOnce(notice, NoticeFor::Person);
 }
 
-} // namespace
+// The record name of the chosen set while the standard set stands in for
+// it and the player is the one who plays it; empty otherwise.
+CString ChosenRecordLeftApart(CStats& stats, const CPlayerStats& player)
+{
+    if (stats.m_MissingRoundSetName.IsEmpty() || stats.m_CurrentPlayer >= stats.GetPlayerCount() ||
+        stats.GetCurrentPlayer() != &player)
+        return CString();
+    return RoundSetRecordName(stats.m_MissingRoundSetName);
+}
 
-void AdoptLeftRecords(CPlayerStats& player)
+void AdoptLeftRecordsOf(CPlayerStats& player, const CString& chosen)
 {
     VirtualArray* sets = FindRoundSetList();
     if (sets == nullptr)
@@ -82,26 +133,22 @@ void AdoptLeftRecords(CPlayerStats& player)
     for (uint32_t i = 0; i < player.m_RoundSetCount; i++)
     {
         CPlayerStatsForRoundSet* record = player.m_RoundSets[i];
-        if (record == nullptr)
-            continue;
-        if (!IsNamedByAListedSet(listed, record->m_RoundSetName))
+        if (record != nullptr && SetNaming(listed, record->m_RoundSetName) == nullptr)
             left.push_back(record);
     }
     if (left.empty())
         return;
+    ReadPlaces(listed);
     for (ListedSet& set : listed)
-    {
-        set.place = PlaceOfRecordName(set.recordName);
         set.holdsRecord = player.FindRoundSetRecord(set.recordName) != nullptr;
-    }
     // Every set reading as a record counts, whether or not it holds one:
     // which of two sets goes without a record first must not decide which
     // takes it later.
     for (CPlayerStatsForRoundSet* record : left)
     {
         const std::vector<ListedSet*> reading = SetsReadingAs(listed, record->m_RoundSetName);
-        const bool oneGoesWithout = std::any_of(reading.begin(), reading.end(),
-                                                [](const ListedSet* set) { return !set->holdsRecord; });
+        const bool oneGoesWithout =
+            std::any_of(reading.begin(), reading.end(), [](const ListedSet* set) { return !set->holdsRecord; });
         if (reading.size() == 1 && oneGoesWithout)
         {
             record->m_RoundSetName = reading[0]->recordName;
@@ -109,17 +156,94 @@ void AdoptLeftRecords(CPlayerStats& player)
         }
         else if (reading.size() > 1 && oneGoesWithout)
         {
-            TellOfRecordLeftApart(player, record->m_RoundSetName, *reading[0], *reading[1]);
+            TellOfNameLeftApart(&player, record->m_RoundSetName, reading, record->m_RoundSetName.Compare(chosen) == 0);
         }
     }
+}
+
+void TellOfRecordSetAside(const CPlayerStats& player, const CString& recordName)
+{
+    CString notice;
+    FormatNotice(notice, {player.m_Name, RecordNameAsRead(recordName)},
+                 "The records of \"%s\" hold more than one record of the round set \"%s\", kept by an earlier version "
+                 "under other paths to its folder: the first is the set's, and the others are set aside: they stay "
+                 "in the records file.",
+                 kFileNamePlace, kFileNamePlace);
+    ShowDataNoticeOnce(notice, NoticeFor::Person);
+}
+
+} // namespace
+
+void AdoptLeftRecords(CPlayerStats& player)
+{
+    AdoptLeftRecordsOf(player, AreRecordsRead() ? ChosenRecordLeftApart(GetStats(), player) : CString());
+}
+
+void NameRecordsByTheirPlaces(CStats& stats, bool told)
+{
+    for (uint32_t p = 0; p < stats.GetPlayerCount(); p++)
+    {
+        // A hand-edited file may leave a slot empty; records read aside
+        // keep it.
+        if (stats.GetPlayer(p) == nullptr)
+            continue;
+        CPlayerStats& player = *stats.GetPlayer(p);
+        std::vector<CString> named;
+        for (uint32_t i = 0; i < player.m_RoundSetCount; i++)
+        {
+            CPlayerStatsForRoundSet* record = player.m_RoundSets[i];
+            if (record == nullptr || IsSetAsideRecordName(record->m_RoundSetName))
+                continue;
+            const CString current = CurrentRecordName(record->m_RoundSetName);
+            const bool taken = std::any_of(named.begin(), named.end(),
+                                           [&current](const CString& name) { return name.Compare(current) == 0; });
+            if (!taken)
+            {
+                named.push_back(current);
+                record->m_RoundSetName = current;
+                continue;
+            }
+            if (told)
+                TellOfRecordSetAside(player, current);
+            record->m_RoundSetName = SetAsideRecordName(record->m_RoundSetName);
+        }
+    }
+}
+
+void FindTheChosenSet(CStats& stats)
+{
+    VirtualArray* sets = FindRoundSetList();
+    if (stats.m_MissingRoundSetName.IsEmpty() || sets == nullptr)
+        return;
+    std::vector<ListedSet> listed = ListedSets(*sets);
+    const CString chosen = RoundSetRecordName(stats.m_MissingRoundSetName);
+    if (const ListedSet* named = SetNaming(listed, chosen))
+    {
+        stats.SetRoundSet(static_cast<int32_t>(named->index));
+        return;
+    }
+    CPlayerStats& player = *stats.GetCurrentPlayer();
+    if (const CPlayerStatsForRoundSet* record = player.FindRoundSetRecord(chosen))
+    {
+        AdoptLeftRecordsOf(player, chosen);
+        if (const ListedSet* taker = SetNaming(listed, record->m_RoundSetName))
+            stats.SetRoundSet(static_cast<int32_t>(taker->index));
+        return;
+    }
+    ReadPlaces(listed);
+    const std::vector<ListedSet*> reading = SetsReadingAs(listed, chosen);
+    if (reading.size() == 1)
+        stats.SetRoundSet(static_cast<int32_t>(reading[0]->index));
+    else if (reading.size() > 1)
+        TellOfNameLeftApart(nullptr, chosen, reading, true);
 }
 
 void SetAsideRecordsLeftFor(CFileNameView itemName)
 {
     VirtualArray* sets = FindRoundSetList();
-    const std::vector<ListedSet> listed = sets != nullptr ? ListedSets(*sets) : std::vector<ListedSet>();
+    std::vector<ListedSet> listed = sets != nullptr ? ListedSets(*sets) : std::vector<ListedSet>();
+    ReadPlaces(listed);
     const CString recordName = RoundSetRecordName(CString(CSystemCallBytes::Of(itemName.SystemBytes())));
-    const RecordPlace place = PlaceOfRecordName(recordName);
     CStats& stats = GetStats();
     for (uint32_t p = 0; p < stats.GetPlayerCount(); p++)
     {
@@ -130,9 +254,14 @@ void SetAsideRecordsLeftFor(CFileNameView itemName)
             if (record == nullptr)
                 continue;
             const CString& name = record->m_RoundSetName;
-            const bool leftForIt = name.Compare(recordName) == 0 ||
-                                   (!IsNamedByAListedSet(listed, name) &&
-                                    ReadsAsRecordOf(place, PlaceOfRecordName(name)));
+            bool leftForIt = name.Compare(recordName) == 0;
+            if (!leftForIt && SetNaming(listed, name) == nullptr)
+            {
+                const std::vector<ListedSet*> reading = SetsReadingAs(listed, name);
+                leftForIt = std::any_of(reading.begin(), reading.end(), [&recordName](const ListedSet* set) {
+                    return set->recordName.Compare(recordName) == 0;
+                });
+            }
             if (leftForIt)
                 record->m_RoundSetName = SetAsideRecordName(name);
         }
@@ -145,7 +274,8 @@ bool AnyPlayerKeeps(CStats& stats, const CString& recordName)
 {
     for (uint32_t p = 0; p < stats.GetPlayerCount(); p++)
     {
-        if (stats.GetPlayer(p)->FindRoundSetRecord(recordName) != nullptr)
+        const CPlayerStats* player = stats.GetPlayer(p);
+        if (player != nullptr && player->FindRoundSetRecord(recordName) != nullptr)
             return true;
     }
     return false;

@@ -15,11 +15,16 @@
 namespace {
 
 // The game's data folder, as a record names it; a Rounds folder is named
-// by its path, which starts with "./" or "/", so the two never meet. The
-// data folder is one place, its sub-folders included: the game's sets move
+// by a place that starts with "./" or "$", so the two never meet. The data
+// folder is one place, its sub-folders included: the game's sets move
 // between them from one version to the next.
 const char* const kDataFolder = "Data";
+// The person's Rounds folder, wherever their data folder lies: the form in
+// which the person's own folders are told of, which no path of the system
+// spells.
+const char* const kPersonsRoundsFolder = "$XDG_DATA_HOME/Vantrell Pellucine/Rounds";
 const char* const kSetAsidePrefix = "Removed/";
+
 // The name's bytes as a text that gives them back: UTF-8 read as its
 // characters, any other byte kept apart as a lone low surrogate.
 CString ExactRecordText(const char* bytes)
@@ -43,14 +48,10 @@ CString ReadableText(const CString& recordText)
 
 int32_t LastSeparator(const CString& text)
 {
-    if (text.IsEmpty())
-        return -1;
-    const uint32_t last = text.GetLength() - 1;
-    return std::max(text.FindChar('/', last, false), text.FindChar('\\', last, false));
+    return text.IsEmpty() ? -1 : text.FindChar('/', text.GetLength() - 1, false);
 }
 
-
-// The record name without its folder.
+// The record name without its place.
 CString FilePartOfRecordName(const CString& recordName)
 {
     const int32_t separator = LastSeparator(recordName);
@@ -61,17 +62,30 @@ CString FilePartOfRecordName(const CString& recordName)
     return name;
 }
 
-// A Rounds folder's set is named by its folder's path, "./Rounds" or the
-// person's own (absolute); the data folder's by a path within it.
-bool IsInARoundsFolder(const CString& itemName)
+// The program folder's Rounds folder names its sets "./Rounds/..."; the
+// person's own, and the last version's records of it, by an absolute path.
+bool IsInTheProgramsRoundsFolder(const CString& name)
 {
-    return itemName.CompareN("./", 2) == 0 || itemName.GetAt(0) == '/';
+    return name.CompareN("./", 2) == 0;
 }
 
-bool IsDataRecordName(const CString& recordName)
+bool IsAbsolute(const CString& name)
 {
-    return recordName.CompareN(kDataFolder, static_cast<uint32_t>(strlen(kDataFolder))) == 0 &&
-           recordName.GetAt(static_cast<uint32_t>(strlen(kDataFolder))) == '/';
+    return name.GetAt(0) == '/';
+}
+
+bool StartsWithPlace(const CString& recordName, const char* place)
+{
+    const uint32_t length = static_cast<uint32_t>(strlen(place));
+    return recordName.CompareN(place, length) == 0 && recordName.GetAt(length) == '/';
+}
+
+CString InPlace(const char* place, const CString& name)
+{
+    CString recordName(place);
+    recordName += "/";
+    recordName += name;
+    return recordName;
 }
 
 } // namespace
@@ -85,12 +99,15 @@ VirtualArray* FindRoundSetList()
 
 CString RoundSetRecordName(const CString& itemName)
 {
-    if (IsInARoundsFolder(itemName))
-        return ExactRecordText(itemName.GetText());
-    CString recordName(kDataFolder);
-    recordName += "/";
-    recordName += ExactRecordText(itemName.GetText());
-    return recordName;
+    const CString exact = ExactRecordText(itemName.GetText());
+    if (IsInTheProgramsRoundsFolder(itemName) || IsAbsolute(itemName))
+        return CurrentRecordName(exact);
+    return InPlace(kDataFolder, exact);
+}
+
+CString CurrentRecordName(const CString& recordName)
+{
+    return IsAbsolute(recordName) ? InPlace(kPersonsRoundsFolder, FilePartOfRecordName(recordName)) : recordName;
 }
 
 CString RoundSetRecordNameAt(int32_t index)
@@ -111,25 +128,34 @@ CString RecordNameAsRead(const CString& recordName)
 RecordPlace PlaceOfRecordName(const CString& recordName)
 {
     RecordPlace place;
-    if (recordName.CompareN(kSetAsidePrefix, static_cast<uint32_t>(strlen(kSetAsidePrefix))) == 0)
+    if (IsSetAsideRecordName(recordName))
     {
         place.setAside = true;
         return place;
     }
-    const int32_t separator = LastSeparator(recordName);
-    if (IsDataRecordName(recordName))
+    const CString current = CurrentRecordName(recordName);
+    const int32_t separator = LastSeparator(current);
+    if (StartsWithPlace(current, kDataFolder))
         place.folder = kDataFolder;
     else if (separator >= 0)
-        recordName.Left(place.folder, static_cast<uint32_t>(separator));
-    place.reading = ListedNameKey(RecordNameAsRead(recordName));
+        current.Left(place.folder, static_cast<uint32_t>(separator));
+    place.reading = ListedNameKey(RecordNameAsRead(current));
     return place;
 }
 
 bool ReadsAsRecordOf(const RecordPlace& set, const RecordPlace& record)
 {
-    if (set.setAside || record.setAside || set.reading != record.reading)
-        return false;
-    return record.folder.IsEmpty() || record.folder.Compare(set.folder) == 0;
+    return ReadsAlike(set, record) && (record.folder.IsEmpty() || record.folder.Compare(set.folder) == 0);
+}
+
+bool ReadsAlike(const RecordPlace& set, const RecordPlace& record)
+{
+    return !set.setAside && !record.setAside && set.reading == record.reading;
+}
+
+bool IsSetAsideRecordName(const CString& recordName)
+{
+    return recordName.CompareN(kSetAsidePrefix, static_cast<uint32_t>(strlen(kSetAsidePrefix))) == 0;
 }
 
 CString SetAsideRecordName(const CString& recordName)

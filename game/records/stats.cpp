@@ -43,6 +43,10 @@ void CStats::RegisterProperties(CClassInfo* classInfo)
     roundSet->SetFallbackToDefault(true);
     roundSet->SetDefaultMayBeMissing(true);
     roundSet->KeepMissingNameIn(VP_MEMBER(m_MissingRoundSetName));
+    // A set found only in another letter case may be another file: which
+    // one the name means is found by the records' rules once they are read
+    // (FindTheChosenSet).
+    roundSet->SetNamesExactly(true);
     classInfo->AddProperty(roundSet);
     classInfo->AddProperty(
         new NestedObjectProperty("All Players Totals", VP_MEMBER(m_AllPlayersTotals), EDITOR_EDITABLE));

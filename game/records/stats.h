@@ -78,7 +78,9 @@ public:
     // a damaged one it could not keep aside, and says nothing then (the
     // start said so). A save that
     // fails tells the player why; the records stay in memory and the next
-    // save (at the latest the one at exit) writes them all.
+    // save (at the latest the one at exit) writes them all. The records
+    // read go by their sets' places, and the chosen set is found by the
+    // rules its record follows (round_set_record_adoption.h).
     void Reload();
     // The records file read into another object, telling nobody: for a
     // question asked while the records in use are still being read. False,

@@ -35,6 +35,7 @@
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/player_files.h"
 #include "engine/file_layer_only/system_call_bytes.h"
+#include "game/records/round_set_record_adoption.h"
 
 const char* const kStatsFileName = "Stats.dat";
 
@@ -139,13 +140,18 @@ void CStats::Reload()
     else
         StartAfreshAfterDamage(path);
     ApplyPlayerRules();
+    NameRecordsByTheirPlaces(*this, true);
+    FindTheChosenSet(*this);
 }
 
 bool CStats::ReadFileAside(CStats& aside)
 {
     const CFileName path = StatsReadPath();
-    return !FindReadRefusal(CSystemCallBytes::Of(path.SystemBytes())) && FileExists(path.SystemBytes()) &&
-           ReadObjectFromFileRefusing(&aside, path.SystemBytes(), kStatsFileFlags);
+    if (FindReadRefusal(CSystemCallBytes::Of(path.SystemBytes())) || !FileExists(path.SystemBytes()) ||
+        !ReadObjectFromFileRefusing(&aside, path.SystemBytes(), kStatsFileFlags))
+        return false;
+    NameRecordsByTheirPlaces(aside, false);
+    return true;
 }
 
 SaveResult CStats::WriteFile()
@@ -174,8 +180,7 @@ bool CStats::Save()
     if (saved)
         return true;
     // The records stay in memory whole: every later save writes them all.
-    ShowSystemMessageBox(s_NoticeCaption.GetText(),
-                         DescribeSaveFailure(s_NotSavedNotice, StatsSavePath(), saved));
+    ShowSystemMessageBox(s_NoticeCaption.GetText(), DescribeSaveFailure(s_NotSavedNotice, StatsSavePath(), saved));
     return false;
 }
 
@@ -186,9 +191,7 @@ bool CStats::SaveAsTheProgramEnds(EndSaveHolds holds)
     const CLocalizedString& lossText = holds == EndSaveHolds::kGameInPlay ? s_GameLostAtEndNotice : s_LostAtEndNotice;
     const SaveResult saved = SaveAsTheLastChance(
         s_NoticeCaption.GetText(), [this] { return WriteFile(); },
-        [&lossText](const SaveResult& failed) {
-            return DescribeSaveFailure(lossText, StatsSavePath(), failed);
-        });
+        [&lossText](const SaveResult& failed) { return DescribeSaveFailure(lossText, StatsSavePath(), failed); });
     m_EndSaveGivenUp = !saved;
     return static_cast<bool>(saved);
 }

@@ -20,6 +20,7 @@
 #include "tests/support/sessions/round_set_screen_steps.h"
 #include "tests/support/sessions/suspend_game_steps.h"
 #include "tests/support/sessions/typed_text_steps.h"
+#include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/files/name_bytes.h"
 
@@ -34,19 +35,33 @@ namespace records_stay {
 const char* const kKeepsRunning = "wait 100000\nquit\n";
 const char* const kGuest = "Anonymous Guest";
 
-// The index in "Round Sets" of the person's set (one in "./Rounds") whose
-// file's name reads as the text; -1 when none is listed.
+// Whether the listed set's file lies in a Rounds folder: the program
+// folder's ("./Rounds") or the person's own (an absolute path).
+bool IsInARoundsFolder(const CFileNameView name)
+{
+    const std::string bytes = BytesOf(name);
+    return bytes.rfind("./Rounds/", 0) == 0 || bytes.rfind("/", 0) == 0;
+}
+
+// The index in "Round Sets" of the person's set (one in a Rounds folder)
+// whose file's name reads as the text; -1 when none is listed.
 int32_t PersonsSetReadingAs(const std::u16string& text)
 {
     CResourceLibrary<CRoundSet>& sets = GetRoundSetLibrary();
     for (uint32_t i = 0; i < sets.GetCount(); i++)
     {
         const CFileNameView name = sets.GetName(i);
-        if (std::string(BytesOf(name)).rfind("./Rounds/", 0) == 0 &&
-            Units(NormalizedText(TextOfFileName(name.FilePart()))) == text)
+        if (IsInARoundsFolder(name) && Units(NormalizedText(TextOfFileName(name.FilePart()))) == text)
             return static_cast<int32_t>(i);
     }
     return -1;
+}
+
+// The chosen set's file name as the person reads it.
+std::u16string ChosenSetRead()
+{
+    return Units(NormalizedText(
+        TextOfFileName(GetRoundSetLibrary().GetName(static_cast<uint32_t>(GetStats().GetRoundSet())).FilePart())));
 }
 
 // The suspended game in the current player's record of the listed set.
@@ -84,8 +99,12 @@ void ChooseAndLeave(CGameSessionDriver& session, const std::u16string& name)
     RunPasses(session, 10);
 }
 
+// The high score the person's first set holds.
+constexpr uint32_t kHighScore = 4321;
+
 // A start in the editor in which the person makes each set with "New" (all
-// its rounds open to its maker) and suspends a game on the first of them.
+// its rounds open to its maker), and on the first of them holds a high
+// score and suspends a game.
 void MakeSetsAndSuspendOnTheFirst(CGameSessionDriver& session, const std::vector<std::u16string>& names)
 {
     StartEditorAtRoundOne(session, kKeepsRunning);
@@ -96,9 +115,14 @@ void MakeSetsAndSuspendOnTheFirst(CGameSessionDriver& session, const std::vector
     Tap(session, 0, kEscapeScan);
     RunPasses(session, 5);
     ASSERT_NO_FATAL_FAILURE(ChooseAndLeave(session, names[0]));
+    // As a finished game leaves it; suspending the next saves the records.
+    CGameStats finished;
+    finished.m_PointsScored = kHighScore;
+    finished.m_GamesFinished = 1;
+    GetStats().GetCurrentRoundSetStats()->ArchiveGame(finished);
     ASSERT_NO_FATAL_FAILURE(SuspendAGame(session));
-    ASSERT_TRUE(HasSuspendedGame(PersonsSetReadingAs(names[0]))) << "the game on " << Shown(names[0])
-                                                                 << " left no suspended game in its record";
+    ASSERT_TRUE(HasSuspendedGame(PersonsSetReadingAs(names[0])))
+        << "the game on " << Shown(names[0]) << " left no suspended game in its record";
 }
 
 // The files (the sets, the records) a first start left in which the person
@@ -150,6 +174,9 @@ TEST_F(RecordsStayWithTheirFiles, ASetRenamedInLetterCaseAccentFormOrLatin1Keeps
          "\xD1\x83\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8", u"\u0443\u0440\u043E\u0432\u043D\u0438"},
         {"renamed in Latin letter case", u"Mine", "mine", u"mine"},
         {"renamed in Greek letter case", u"\u03A3\u0395\u03A4", "\xCF\x83\xCE\xB5\xCF\x84", u"\u03C3\u03B5\u03C4"},
+        {"renamed in Greek letter case to a final sigma", u"\u039F\u0394\u039F\u03A3",
+         "\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82", u"\u03BF\u03B4\u03BF\u03C2"},
+        {"renamed in letter case, its sharp s written out", u"Stra\u00DFe", "STRASSE", u"STRASSE"},
         {"renamed to its decomposed accent", u"Caf\u00E9", "Cafe\xCC\x81", u"Caf\u00E9"},
         {"renamed to Latin-1 bytes", u"No\u00EBl", "No\xEBl", u"No\u00EBl"},
     };
@@ -160,6 +187,8 @@ TEST_F(RecordsStayWithTheirFiles, ASetRenamedInLetterCaseAccentFormOrLatin1Keeps
     for (const Renamed& set : renamed)
         Rename(m_Next, ShownAsUtf8(CString(set.made.c_str())), set.to);
     StartEditorAtRoundOne(m_Next, kKeepsRunning);
+    EXPECT_EQ(ChosenSetRead(), renamed[0].read)
+        << renamed[0].what << ": the chosen set is " << Shown(ChosenSetRead()) << ", not the renamed file";
     SelectRoundSetScreen* screen = OpenTheSetScreen(m_Next);
     ASSERT_NE(screen, nullptr);
     for (const Renamed& set : renamed)
@@ -234,7 +263,8 @@ TEST_F(RecordsStayWithTheirFiles, ASetThePersonMadeIsNotPassedOverForATwinCopied
     EXPECT_STREQ(BytesOf(GetRoundSetLibrary().GetName(static_cast<uint32_t>(listed))), "./Rounds/Caf\xC3\xA9")
         << "the person's own \"Café\" was passed over for the copy";
     EXPECT_TRUE(HasSuspendedGame(listed)) << "the person's \"Café\" lost its suspended game";
-    EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "Resume Game") << "\"Play Game\" on \"Café\" offers no suspended game";
+    EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "Resume Game")
+        << "\"Play Game\" on \"Café\" offers no suspended game";
     ShutDownTellingNothing();
 }
 
@@ -268,7 +298,8 @@ TEST_F(RecordsStayWithTheirFiles, ARecordsFileOfAnEarlierVersionKeepsEveryRecord
     for (const char* name : {"Caf\xC3\xA9", "\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8", "Mine"})
         m_Next.AddFile(std::string("Rounds/") + name + ".VantrellZK", set);
     StartAtTheMainMenu(m_Next, kKeepsRunning);
-    EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "Resume Game") << "\"Play Game\" on \"Café\" offers no suspended game";
+    EXPECT_EQ(WhatPlayGameOffers(m_Next, kGuest), "Resume Game")
+        << "\"Play Game\" on \"Café\" offers no suspended game";
     const int32_t cafe = PersonsSetReadingAs(u"Caf\u00E9");
     ASSERT_NE(cafe, -1);
     const CPlayerStatsForRoundSet* record = GetStats().GetCurrentPlayer()->GetRoundSetStats(cafe);
@@ -278,15 +309,18 @@ TEST_F(RecordsStayWithTheirFiles, ARecordsFileOfAnEarlierVersionKeepsEveryRecord
     OpenEditorOnCurrentSet(m_Next);
     SelectRoundSetScreen* screen = OpenTheSetScreen(m_Next);
     ASSERT_NE(screen, nullptr);
-    for (const std::u16string& name : {std::u16string(u"Caf\u00E9"), std::u16string(u"\u0423\u0440\u043E\u0432\u043D\u0438"),
-                                       std::u16string(u"Mine")})
-        EXPECT_EQ(RoundsOpenShown(*screen, name), "10 of 10 rounds open") << Shown(name) << " lost its completed rounds";
+    for (const std::u16string& name :
+         {std::u16string(u"Caf\u00E9"), std::u16string(u"\u0423\u0440\u043E\u0432\u043D\u0438"),
+          std::u16string(u"Mine")})
+        EXPECT_EQ(RoundsOpenShown(*screen, name), "10 of 10 rounds open")
+            << Shown(name) << " lost its completed rounds";
     // A new set saves the records (the test program's end does not).
     ASSERT_EQ(NewSet(m_Next, *screen, u"Later"), "");
     Tap(m_Next, 0, kEscapeScan);
     m_Next.ShutDown();
     const std::string kept = m_Next.ReadFile("Stats.dat");
-    EXPECT_EQ(Occurrences(kept, "Round Set=CPlayerStatsForRoundSet"), 5u) << "the records file lost or doubled a record";
+    EXPECT_EQ(Occurrences(kept, "Round Set=CPlayerStatsForRoundSet"), 5u)
+        << "the records file lost or doubled a record";
 
     EXPECT_EQ(Occurrences(kept, "Round Set Name=./Rounds/Caf\xE9\r"), 1u) << "\"Café\" is not kept under its file";
     EXPECT_EQ(Occurrences(kept, "Round Set Name=Data/Vantrell Pellucine Standard\r"), 1u);
@@ -294,6 +328,105 @@ TEST_F(RecordsStayWithTheirFiles, ARecordsFileOfAnEarlierVersionKeepsEveryRecord
     // one stays.
     EXPECT_EQ(Occurrences(kept, "Points Scored=4321"), 1u) << "the score was lost";
     EXPECT_EQ(Occurrences(kept, "Suspended Game=CSuspendedGameStats"), 1u) << "the suspended game was lost";
+    EXPECT_TRUE(m_Boxes.Boxes().empty());
+}
+
+// The person's Rounds folder of an installed session: the default one
+// below the home.
+std::string PersonsRounds(const CGameSessionDriver& session)
+{
+    return session.PersonsFolder() + "home/.local/share/Vantrell Pellucine/Rounds/";
+}
+
+// How a person's files are reached at the next start of the installed
+// game: the home or the data folder by another path, or the set's file
+// moved to another place the game reads sets from.
+struct HomeRoad
+{
+    const char* what;
+    void (*take)(CGameSessionDriver& next);
+};
+
+void MoveFile(const std::string& from, const std::string& to)
+{
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    std::filesystem::rename(from, to);
+}
+
+const HomeRoad kHomeRoads[] =
+    {
+        {"HOME spelt with \"//\"",
+         [](CGameSessionDriver& next) { next.SetVariable("HOME", next.PersonsFolder() + "/home"); }},
+        {"HOME with a trailing \"/\"",
+         [](CGameSessionDriver& next) { next.SetVariable("HOME", next.PersonsFolder() + "home/"); }},
+        {"HOME a link to the home",
+         [](CGameSessionDriver& next) {
+    std::filesystem::create_directory_symlink(next.PersonsFolder() + "home", next.PersonsFolder() + "link");
+    next.SetVariable("HOME", next.PersonsFolder() + "link");
+         }},
+        {"the data folder moved to XDG_DATA_HOME",
+         [](CGameSessionDriver& next) {
+    MoveFile(next.PersonsFolder() + "home/.local/share", next.PersonsFolder() + "data");
+    next.SetVariable("XDG_DATA_HOME", next.PersonsFolder() + "data");
+         }},
+               {"the whole home copied to another user's path",
+                [](CGameSessionDriver& next) {
+    MoveFile(next.PersonsFolder() + "home", next.PersonsFolder() + "ines");
+    next.SetVariable("HOME", next.PersonsFolder() + "ines");
+                }},
+    {"the set moved to the program folder's Rounds",
+     [](CGameSessionDriver& next) {
+    MoveFile(PersonsRounds(next) + "Mine.VantrellZK", next.Folder() + "Rounds/Mine.VantrellZK");
+     }},
+    {"the set moved to the game's data folder",
+     [](CGameSessionDriver& next) {
+    MoveFile(PersonsRounds(next) + "Mine.VantrellZK", next.Folder() + "Data/Resources/Mine.VantrellZK");
+     }},
+    };
+
+// "Play Game", the guest and "Resume Game" taken: whether the game resumed
+// is played on the chosen set.
+bool ResumesOnTheChosenSet(CGameSessionDriver& session)
+{
+    if (WhatPlayGameOffers(session, kGuest) != "Resume Game")
+        return false;
+    ClickOn(session, FindShownWindow(GetScreenWindow(), "Play Game"));
+    session.RunUntil(120, [] { return FindShownWindow(GetScreenWindow(), "Select Player") != nullptr; });
+    RunPasses(session, 5);
+    ClickOn(session, FindShownWindow(GetScreenWindow(), kGuest));
+    session.RunUntil(120, [] { return FindShownWindow(GetScreenWindow(), "Resume Game") != nullptr; });
+    RunPasses(session, 5);
+    Tap(session, 0, kEnterScan);
+    return session.RunUntil(600, [&] { return session.GetController()->IsPlaying(); }) &&
+           FindNamedRoundSet() == GetCurrentRoundSet();
+}
+
+// The installed game, its person's set "Mine" holding all its rounds
+// completed, a high score and a suspended game, and chosen: whichever way
+// the next start reaches the person's files, the set keeps all of it and
+// stays chosen, and its suspended game is offered and resumed on its
+// rounds.
+TEST_F(RecordsStayWithTheirFiles, AnInstalledGamesSetKeepsItsRecordWhicheverWayTheHomeIsReached)
+{
+    CGameSessionDriver made(CGameSessionDriver::Layout::Installed);
+    ASSERT_NO_FATAL_FAILURE(MakeSetsAndSuspendOnTheFirst(made, {u"Mine"}));
+    made.ShutDown();
+    for (const HomeRoad& road : kHomeRoads)
+    {
+        SCOPED_TRACE(road.what);
+        CGameSessionDriver next(CGameSessionDriver::Layout::Installed);
+        next.TakeFilesLeftBy(made);
+        road.take(next);
+        StartAtTheMainMenu(next, kKeepsRunning);
+        EXPECT_EQ(ChosenSetRead(), u"Mine") << road.what << ": the chosen set is " << Shown(ChosenSetRead());
+        const CPlayerStatsForRoundSet& record = *GetStats().GetCurrentRoundSetStats();
+        EXPECT_EQ(record.m_HighestRoundCompleted, 999u) << road.what << ": \"Mine\" lost its completed rounds";
+        EXPECT_TRUE(record.m_AllGamesPlayedCount == 1 && record.m_AllGamesPlayed[0]->m_PointsScored == kHighScore)
+            << road.what << ": \"Mine\" lost its high score";
+        EXPECT_TRUE(ResumesOnTheChosenSet(next))
+            << road.what << ": \"Play Game\" resumes no suspended game on \"Mine\"" << ShownWindows();
+        next.ShutDown();
+    }
     EXPECT_TRUE(m_Boxes.Boxes().empty());
 }
 

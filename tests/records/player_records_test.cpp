@@ -141,7 +141,7 @@ TEST(PlayerRecordsTest, ASetNamedAsOneListedBeforeItInAnotherFolderKeepsARecordO
 {
     const ScopedRegisteredNameList roundSets("Round Sets", {"./Rounds/Mine", "/home/ada/.local/share/Rounds/Mine"});
     CPlayerStats player;
-    EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "/home/ada/.local/share/Rounds/Mine");
+    EXPECT_STREQ(player.GetRoundSetStats(1)->m_RoundSetName.GetText(), "$XDG_DATA_HOME/Vantrell Pellucine/Rounds/Mine");
     EXPECT_STREQ(player.GetRoundSetStats(0)->m_RoundSetName.GetText(), "./Rounds/Mine");
     EXPECT_EQ(player.m_RoundSetCount, 2u) << "the two sets named \"Mine\" share a record";
 }
@@ -174,9 +174,8 @@ TEST(PlayerRecordsTest, ASetNamedAsOneOfTheGamesKeepsARecordOfItsOwn)
     {
         int32_t index;
         const char* record;
-    } cases[] = {{0, "./Rounds/My Set"},
-                 {1, "./Rounds/vantrell pellucine standard"},
-                 {2, "Data/Vantrell Pellucine Standard"}};
+    } cases[] = {
+        {0, "./Rounds/My Set"}, {1, "./Rounds/vantrell pellucine standard"}, {2, "Data/Vantrell Pellucine Standard"}};
     CPlayerStats player;
     for (const auto& c : cases)
         EXPECT_STREQ(player.GetRoundSetStats(c.index)->m_RoundSetName.GetText(), c.record)

@@ -73,9 +73,18 @@ TEST(RoundSetRecordAdoption, EachSetFindsTheRecordOfItsOwnFileWhateverComesGoesO
          {"./Rounds/\xCF\x83\xCE\xB5\xCF\x84"},
          -1,
          {kOfSetBefore}},
-        {"renamed to the other accent form", {"./Rounds/Caf\xC3\xA9"}, {}, {"./Rounds/Cafe\xCC\x81"}, -1, {kOfSetBefore}},
+        {"renamed to the other accent form",
+         {"./Rounds/Caf\xC3\xA9"},
+         {},
+         {"./Rounds/Cafe\xCC\x81"},
+         -1,
+         {kOfSetBefore}},
         {"renamed to Latin-1 bytes", {"./Rounds/Caf\xC3\xA9"}, {}, {"./Rounds/Caf\xE9"}, -1, {kOfSetBefore}},
-        {"renamed from Latin-1 bytes", {"/home/ada/Rounds/No\xEBl"}, {}, {"/home/ada/Rounds/No\xC3\xABl"}, -1,
+        {"renamed from Latin-1 bytes",
+         {"/home/ada/Rounds/No\xEBl"},
+         {},
+         {"/home/ada/Rounds/No\xC3\xABl"},
+         -1,
          {kOfSetBefore}},
         {"a same-named set put in the data folder",
          {"./Rounds/Mine"},
@@ -89,18 +98,67 @@ TEST(RoundSetRecordAdoption, EachSetFindsTheRecordOfItsOwnFileWhateverComesGoesO
          {"Mine", "./Rounds/Mine"},
          -1,
          {kOfSetBefore, kFresh}},
-        {"a set of the data folder reading alike after the person's went",
+        {"moved to the data folder, renamed in letter case", {"./Rounds/Mine"}, {}, {"mine"}, -1, {kOfSetBefore}},
+        {"moved from the program's Rounds folder to the person's",
          {"./Rounds/Mine"},
          {},
-         {"mine"},
+         {"/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
          -1,
-         {kFresh}},
+         {kOfSetBefore}},
+        {"moved from the person's Rounds folder to the program's",
+         {"/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
+         {},
+         {"./Rounds/Mine"},
+         -1,
+         {kOfSetBefore}},
+        {"moved from the data folder to the person's Rounds folder",
+         {"Extra/Mine"},
+         {},
+         {"/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
+         -1,
+         {kOfSetBefore}},
+        {"moved where two sets of other places read as it",
+         {"./Rounds/Mine"},
+         {},
+         {"/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine", "mine"},
+         -1,
+         {kFresh, kFresh}},
+        {"renamed in its place beside a set of another place reading alike",
+         {"./Rounds/Mine"},
+         {},
+         {"./Rounds/mine", "MINE"},
+         -1,
+         {kOfSetBefore, kFresh}},
+        {"the person's Rounds folder reached by another path",
+         {"/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
+         {},
+         {"/home//ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
+         -1,
+         {kOfSetBefore}},
+        {"renamed in letter case with a backslash in its name",
+         {"./Rounds/AC\\DC"},
+         {},
+         {"./Rounds/ac\\dc"},
+         -1,
+         {kOfSetBefore}},
         {"removed, then made again by New", {"./Rounds/Mine"}, {}, {"./Rounds/Mine"}, 0, {kFresh}},
-        {"removed, then made again by New in another letter case", {"./Rounds/Mine"}, {}, {"./Rounds/MINE"}, 0,
+        {"removed, then made again by New in another letter case",
+         {"./Rounds/Mine"},
+         {},
+         {"./Rounds/MINE"},
+         0,
          {kFresh}},
-        {"removed, then copied back", {"./Rounds/Mine", "./Rounds/Other"}, {}, {"./Rounds/Other", "./Rounds/Mine"},
-         -1, {kOfSetBefore + 1, kOfSetBefore}},
-        {"a twin in Latin-1 listed in its place", {"./Rounds/Caf\xC3\xA9"}, {}, {"./Rounds/Caf\xE9"}, -1,
+        {"removed, then copied back",
+         {"./Rounds/Mine", "./Rounds/Other"},
+         {},
+         {"./Rounds/Other", "./Rounds/Mine"},
+         -1,
+         {kOfSetBefore + 1, kOfSetBefore}},
+        {"a twin in Latin-1 listed in its place",
+         {"./Rounds/Caf\xC3\xA9"},
+         {},
+         {"./Rounds/Caf\xE9"},
+         -1,
          {kOfSetBefore}},
         {"an earlier version's record under the file name in Latin-1",
          {},
@@ -126,6 +184,20 @@ TEST(RoundSetRecordAdoption, EachSetFindsTheRecordOfItsOwnFileWhateverComesGoesO
          {"./Rounds/vantrell pellucine standard", "Vantrell Pellucine Standard"},
          -1,
          {kOfEarlierRecord, kFresh}},
+        {"the last version's record under the person's folder's path, the home copied elsewhere",
+         {},
+         {u"/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
+         {"/mnt/new/ada/.local/share/Vantrell Pellucine/Rounds/mine",
+          "/mnt/new/ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
+         -1,
+         {kFresh, kOfEarlierRecord}},
+        {"the last version's records under two paths to the person's folder",
+         {},
+         {u"/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine",
+          u"/home//ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
+         {"/data/Vantrell Pellucine/Rounds/Mine"},
+         -1,
+         {kOfEarlierRecord}},
         {"an earlier version's record under a whole item name",
          {},
          {u"./Rounds/Mine"},
@@ -142,6 +214,8 @@ TEST(RoundSetRecordAdoption, EachSetFindsTheRecordOfItsOwnFileWhateverComesGoesO
         for (size_t i = 0; i < event.earlier.size(); i++)
             player.GetRoundSetStats(CString(event.earlier[i].c_str()))->m_HighestRoundCompleted =
                 kOfEarlierRecord + static_cast<uint32_t>(i);
+        // As the records file is read.
+        NameRecordsByTheirPlaces(stats, false);
         {
             const ScopedRegisteredNameList sets("Round Sets", event.before);
             for (size_t i = 0; i < event.before.size(); i++)
@@ -164,31 +238,134 @@ TEST(RoundSetRecordAdoption, EachSetFindsTheRecordOfItsOwnFileWhateverComesGoesO
     ForgetRecords(player);
 }
 
-// Where two sets could take a record, the person is told which sets, and
-// by what name the record was kept.
-TEST(RoundSetRecordAdoption, ARecordTwoSetsReadAsIsToldOf)
+// Where several sets could take a record, the person is told every one of
+// them, and by what name the record was kept.
+TEST(RoundSetRecordAdoption, ARecordSeveralSetsReadAsIsToldOfNamingEach)
 {
+    struct Case
+    {
+        std::vector<const char*> sets;
+        const char* told;
+    };
+    const Case cases[] = {
+        {{"Ma\xC3\xAEtre", "./Rounds/MA\xC3\x8ETRE"},
+         "for the round set once named \"Ma\xC3\xAEtre\" are kept apart: the sets \"Ma\xC3\xAEtre\" and "
+         "\"./Rounds/MA\xC3\x8ETRE\" both read as that name, and neither takes them"},
+        {{"./Rounds/ma\xC3\xAEtre", "./Rounds/MA\xC3\x8ETRE", "./Rounds/mA\xC3\xAEtre"},
+         "for the round set once named \"Ma\xC3\xAEtre\" are kept apart: the sets \"./Rounds/ma\xC3\xAEtre\", "
+         "\"./Rounds/MA\xC3\x8ETRE\" and \"./Rounds/mA\xC3\xAEtre\" all read as that name, and none takes them"},
+    };
     struct PersonNoticeKept
     {
         static void Hook() {}
     };
     SetPersonNoticeHook(&PersonNoticeKept::Hook);
     CPlayerStats& player = *GetStats().GetCurrentPlayer();
-    ForgetRecords(player);
-    player.GetRoundSetStats(CString(u"Ma\u00EEtre"));
-    const ScopedRegisteredNameList sets("Round Sets", {"Ma\xC3\xAEtre", "./Rounds/MA\xC3\x8ETRE"});
-    player.GetRoundSetStats(0);
-    std::string told;
-    for (const CString& notice : TakePersonNotices())
-        told += ShownAsUtf8(notice);
+    for (const Case& each : cases)
+    {
+        ForgetRecords(player);
+        player.GetRoundSetStats(CString(u"Ma\u00EEtre"));
+        const ScopedRegisteredNameList sets("Round Sets", each.sets);
+        player.GetRoundSetStats(0);
+        std::string told;
+        for (const CString& notice : TakePersonNotices())
+            told += ShownAsUtf8(notice);
+        EXPECT_NE(told.find(each.told), std::string::npos) << "the person is not told of every set: " << told;
+        EXPECT_STREQ(ShownAsUtf8(player.m_RoundSets[0]->m_RoundSetName).c_str(), "Ma\xC3\xAEtre")
+            << "a set took the record several read as";
+    }
     SetPersonNoticeHook(nullptr);
-    EXPECT_NE(told.find("for the round set once named \"Ma\xC3\xAEtre\" are kept apart: the sets \"Ma\xC3\xAEtre\" and "
-                        "\"./Rounds/MA\xC3\x8ETRE\" both read as that name, and neither takes them"),
-              std::string::npos)
-        << "the person is not told of the record left apart: " << told;
-    EXPECT_STREQ(ShownAsUtf8(player.m_RoundSets[0]->m_RoundSetName).c_str(), "Ma\xC3\xAEtre")
-        << "a set took the record two read as";
     ForgetRecords(player);
+}
+
+// The chosen set, once its name no listed set spells, is the file its
+// record went to, or the one set that reads as it; where several do, the
+// standard set stands in, the file keeps naming the chosen one and the
+// person is told so.
+TEST(RoundSetRecordAdoption, TheChosenSetFollowsItsRecordAndTakesNoOtherSetsFile)
+{
+    struct Case
+    {
+        const char* what;
+        const char* chosen;
+        bool hasRecord;
+        std::vector<const char*> sets;
+        // The set chosen now, or -1 for the standard one, which the list
+        // holds last.
+        int32_t found;
+    };
+    const Case cases[] = {
+        {"renamed in Cyrillic letter case",
+         "./Rounds/\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8",
+         true,
+         {"./Rounds/\xD1\x83\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8"},
+         0},
+        {"renamed from \"Stra\xC3\x9F"
+         "e\" to \"STRASSE\"",
+         "./Rounds/Stra\xC3\x9F"
+         "e",
+         true,
+         {"./Rounds/STRASSE"},
+         0},
+        {"the person's folder reached by another path",
+         "/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine",
+         false,
+         {"./Rounds/Mine", "/home//ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
+         1},
+        {"moved to another place, no record of it kept", "./Rounds/Mine", false, {"Extra/Mine"}, 0},
+        {"renamed where a set in another letter case was listed before it",
+         "./Rounds/Mine",
+         true,
+         {"./Rounds/MINE", "./Rounds/mine"},
+         -1},
+        {"three sets read as it", "./Rounds/Mine", true, {"./Rounds/mine", "./Rounds/MINE", "./Rounds/mIne"}, -1},
+        {"three sets read as it, no record of it kept",
+         "./Rounds/Mine",
+         false,
+         {"./Rounds/mine", "./Rounds/MINE", "./Rounds/mIne"},
+         -1},
+    };
+    struct PersonNoticeKept
+    {
+        static void Hook() {}
+    };
+    SetPersonNoticeHook(&PersonNoticeKept::Hook);
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        std::vector<const char*> listed = each.sets;
+        listed.push_back(kStandardRoundSet);
+        const ScopedRegisteredNameList sets("Round Sets", listed);
+        const int32_t standard = static_cast<int32_t>(listed.size() - 1);
+        CStats stats;
+        stats.ApplyPlayerRules();
+        if (each.hasRecord)
+            stats.GetCurrentPlayer()->GetRoundSetStats(RoundSetRecordName(CString(each.chosen)));
+        stats.StandInRoundSet(standard);
+        stats.m_MissingRoundSetName = each.chosen;
+        FindTheChosenSet(stats);
+        const int32_t found = each.found < 0 ? standard : each.found;
+        EXPECT_EQ(stats.GetRoundSet(), found) << "the chosen set is another file";
+        std::string told;
+        for (const CString& notice : TakePersonNotices())
+            told += ShownAsUtf8(notice);
+        if (each.found >= 0)
+        {
+            EXPECT_TRUE(stats.m_MissingRoundSetName.IsEmpty()) << "the records file goes on naming the old name";
+            continue;
+        }
+        EXPECT_STREQ(stats.m_MissingRoundSetName.GetText(), each.chosen) << "the chosen set's name was not kept";
+        if (each.sets.size() > 2)
+        {
+            EXPECT_NE(told.find("\"./Rounds/mine\", \"./Rounds/MINE\" and \"./Rounds/mIne\" all read as that name"),
+                      std::string::npos)
+                << told;
+            EXPECT_NE(told.find("the game starts on the standard set, \"Vantrell Pellucine Standard\""),
+                      std::string::npos)
+                << "the notice does not say the standard set is played: " << told;
+        }
+    }
+    SetPersonNoticeHook(nullptr);
 }
 
 // A record name holds the file's bytes: a name in Latin-1 and its UTF-8

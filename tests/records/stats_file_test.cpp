@@ -157,8 +157,9 @@ TEST_F(StatsFile, DamagedFilesAreKeptAsideAndNeverOverwritten)
         {"truncated", text.substr(0, text.size() / 2)},
         {"random bytes", noise},
         {"wrong class", "CGameStats\r\n{\r\n}\r\n"},
-        {"broken nested object", "CStats\r\n{\r\n\tPlayers=Array\r\n\t{\r\n\t\tArray Count=1\r\n\t\tPlayer=CNoSuchClass\r\n"
-                                 "\t\t{\r\n\t\t}\r\n\t}\r\n}\r\n"},
+        {"broken nested object",
+         "CStats\r\n{\r\n\tPlayers=Array\r\n\t{\r\n\t\tArray Count=1\r\n\t\tPlayer=CNoSuchClass\r\n"
+         "\t\t{\r\n\t\t}\r\n\t}\r\n}\r\n"},
     };
     int32_t kept = 0;
     for (const auto& c : cases)
@@ -224,8 +225,8 @@ TEST_F(StatsFile, ARecordsFileThatCannotBeOpenedIsToldOfAndNeverSavedOver)
         EXPECT_FALSE(fs::exists(UsersRecords()));
         EXPECT_EQ(fs::status(Absolute("Stats.dat")).permissions(), c.mode);
 
-        fs::permissions(Absolute("Stats.dat"), c.folder ? fs::perms::owner_all
-                                                        : fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(Absolute("Stats.dat"),
+                        c.folder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
         if (c.folder)
         {
             EXPECT_EQ(FileBytes("Stats.dat/inside"), bytes);
@@ -326,8 +327,8 @@ TEST_F(StatsFile, KilledSavesAlwaysLeaveAWholeFile)
     {
         ASSERT_TRUE(KillWhileSaving(
             [&](uint32_t round) {
-                FillRecords(stats, round % 2 == 0 ? 1000 : 2000);
-                stats.Save();
+            FillRecords(stats, round % 2 == 0 ? 1000 : 2000);
+            stats.Save();
             },
             delay(random)));
         std::unique_ptr<CStats> back = Reloaded();
@@ -342,6 +343,10 @@ TEST_F(StatsFile, EmptyPlayerSlotsAreDropped)
     m_Folder.WriteFile("Stats.dat", "CStats\r\n{\r\n\tPlayers=Array\r\n\t{\r\n\t\tArray Count=2\r\n\t\tPlayer=\r\n"
                                     "\t\tPlayer=CPlayerStats\r\n\t\t{\r\n\t\t\tName=Ines\r\n\t\t}\r\n\t}\r\n"
                                     "\tCurrent Player=1\r\n}\r\n");
+    // As a listing made while the records are read asks them, the slot
+    // still there.
+    CStats aside;
+    EXPECT_TRUE(CStats::ReadFileAside(aside));
     std::unique_ptr<CStats> stats = Reloaded();
     EXPECT_TRUE(m_Boxes.Boxes().empty());
     ASSERT_EQ(stats->GetPlayerCount(), 1u);
@@ -376,8 +381,8 @@ TEST_F(StatsFile, RoundSetAndShipArtStandInTheirPlacesAndSurviveARestart)
     EXPECT_NE(text.find("\tRound Set=Rounds/Holiday Pack\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\tShip Art=Ships/Heron\r\n"), std::string::npos) << text;
 
-    const ScopedRegisteredNameList roundSets("Round Sets", {"Rounds/Aardvark Pack", "Rounds/Holiday Pack",
-                                                            "Vantrell Pellucine Standard"});
+    const ScopedRegisteredNameList roundSets(
+        "Round Sets", {"Rounds/Aardvark Pack", "Rounds/Holiday Pack", "Vantrell Pellucine Standard"});
     ships.Add("Ships/Albatross", MakeSolidSequence(1, 64, 16, 0x0400));
     const int32_t heron = GetSequenceList().Find("Ships/Heron", -1);
     std::unique_ptr<CStats> back = Reloaded();
@@ -398,8 +403,8 @@ TEST_F(StatsFile, AVanishedOrUnwrittenRoundSetOrShipReadsAsTheDefault)
     ships.Add("Default Player Ship", MakeSolidSequence(1, 64, 16, 0x07E0));
     const int32_t defaultShip = GetSequenceList().Find("Default Player Ship", -1);
     ASSERT_NE(defaultShip, 0) << "the default must differ from the first item";
-    for (const char* lines : {"\t\t\tShip Art=Ships/Gone\r\n\t\t}\r\n\t}\r\n\tRound Set=Rounds/Gone Pack\r\n",
-                              "\t\t}\r\n\t}\r\n"})
+    for (const char* lines :
+         {"\t\t\tShip Art=Ships/Gone\r\n\t\t}\r\n\t}\r\n\tRound Set=Rounds/Gone Pack\r\n", "\t\t}\r\n\t}\r\n"})
     {
         SCOPED_TRACE(lines);
         m_Folder.WriteFile("Stats.dat", std::string("CStats\r\n{\r\n\tPlayers=Array\r\n\t{\r\n\t\tArray Count=1\r\n"
@@ -411,5 +416,44 @@ TEST_F(StatsFile, AVanishedOrUnwrittenRoundSetOrShipReadsAsTheDefault)
         EXPECT_STREQ(stats->GetRoundSetName().GetText(), "Vantrell Pellucine Standard");
         EXPECT_EQ(stats->GetCurrentPlayer()->m_ShipArt, defaultShip);
         EXPECT_STREQ(stats->GetCurrentPlayer()->m_Name.GetText(), "Ines");
+    }
+}
+
+// The chosen set is chosen again at the next start: named with a line feed
+// or the text escape's own prefix, reached by another path to the person's
+// folder, or renamed in another script's letter case.
+TEST_F(StatsFile, TheChosenSetIsChosenAgainWhateverItsNameHoldsOrThePathToItsFolder)
+{
+    struct Case
+    {
+        const char* what;
+        const char* saved;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"a line feed in its name", "./Rounds/Two\nLines", "./Rounds/Two\nLines"},
+        {"a carriage return in its name", "./Rounds/Two\rLines", "./Rounds/Two\rLines"},
+        {"the escape's prefix in its name", "./Rounds/UNICODE-HEX<4100>", "./Rounds/UNICODE-HEX<4100>"},
+        {"the home spelt with \"//\"", "/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine",
+         "/home//ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
+        {"renamed in Cyrillic letter case", "./Rounds/\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8",
+         "./Rounds/\xD1\x83\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8"},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        {
+            const ScopedRegisteredNameList roundSets("Round Sets", {each.saved, "Vantrell Pellucine Standard"});
+            CStats stats;
+            FillRecords(stats, 10);
+            stats.SetRoundSet(0);
+            stats.GetCurrentRoundSetStats()->m_HighestRoundCompleted = 9;
+            ASSERT_TRUE(stats.Save());
+        }
+        const ScopedRegisteredNameList roundSets("Round Sets", {each.read, "Vantrell Pellucine Standard"});
+        std::unique_ptr<CStats> back = Reloaded();
+        EXPECT_EQ(back->GetRoundSet(), 0) << "the standard set is chosen in its place:\n" << FileBytes("Stats.dat");
+        EXPECT_EQ(back->GetCurrentRoundSetStats()->m_HighestRoundCompleted, 9u) << "the set lost its record";
+        EXPECT_TRUE(m_Boxes.Boxes().empty());
     }
 }

@@ -2,17 +2,27 @@
 
 #include <cstdlib>
 
+void ScopedEnvironment::KeepAsFound(const char* name)
+{
+    for (const auto& variable : m_Found)
+    {
+        if (variable.first == name)
+            return;
+    }
+    const char* before = std::getenv(name);
+    m_Found.emplace_back(name, before != nullptr ? std::optional<std::string>(before) : std::nullopt);
+}
+
 void ScopedEnvironment::Set(const char* name, const std::string& value)
 {
-    bool found = false;
-    for (const auto& variable : m_Found)
-        found = found || variable.first == name;
-    if (!found)
-    {
-        const char* before = std::getenv(name);
-        m_Found.emplace_back(name, before != nullptr ? std::optional<std::string>(before) : std::nullopt);
-    }
+    KeepAsFound(name);
     setenv(name, value.c_str(), 1);
+}
+
+void ScopedEnvironment::Unset(const char* name)
+{
+    KeepAsFound(name);
+    unsetenv(name);
 }
 
 void ScopedEnvironment::PutBack()

@@ -15,12 +15,15 @@ public:
     ~ScopedEnvironment() { PutBack(); }
 
     void Set(const char* name, const std::string& value);
+    void Unset(const char* name);
     void PutBack();
 
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
 private:
+    void KeepAsFound(const char* name);
+
     // Each variable as first found, in the order set.
     std::vector<std::pair<std::string, std::optional<std::string>>> m_Found;
 };

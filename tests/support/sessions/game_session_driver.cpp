@@ -18,12 +18,32 @@
 #include "game/records/stats.h"
 #include "tests/support/sessions/generated_content.h"
 
-CGameSessionDriver::CGameSessionDriver()
-    : m_PreviousFolder(std::filesystem::current_path().string())
+namespace {
+
+const char* const kInstalledProgramFolder = "usr/share/games/vantrell-pellucine/";
+
+} // namespace
+
+CGameSessionDriver::CGameSessionDriver(Layout layout)
+    : m_Layout(layout)
+    , m_ProgramFolder(m_Folder.Path() + (layout == Layout::Installed ? kInstalledProgramFolder : ""))
+    , m_PreviousFolder(std::filesystem::current_path().string())
 {
     CopyGeneratedContent(Folder(), Conversions::Kept);
-    std::filesystem::create_directories(Folder() + ".runtime");
-    std::filesystem::create_directories(Folder() + ".config");
+    std::filesystem::create_directories(m_Folder.Path() + ".runtime");
+    if (layout == Layout::ProgramFolder)
+    {
+        std::filesystem::create_directories(Folder() + ".config");
+        return;
+    }
+    // An install's pictures are converted into the person's cache folder:
+    // the conversions the copy holds (where the run made them) go there,
+    // found fresh as they are.
+    const std::string cache = PersonsFolder() + "cache/Vantrell Pellucine/";
+    std::filesystem::create_directories(cache);
+    if (std::filesystem::exists(Folder() + "Data/Cache"))
+        std::filesystem::rename(Folder() + "Data/Cache", cache + "Cache");
+    std::filesystem::create_directories(PersonsFolder() + "home");
 }
 
 CGameSessionDriver::~CGameSessionDriver()
@@ -37,7 +57,17 @@ CGameSessionDriver::~CGameSessionDriver()
 
 void CGameSessionDriver::AddFile(const std::string& name, const std::string& bytes)
 {
-    m_Folder.WriteFile(name, bytes);
+    m_Folder.WriteFile(ProgramFolderPart() + name, bytes);
+}
+
+std::string CGameSessionDriver::ReadFile(const std::string& name) const
+{
+    return m_Folder.ReadFile(ProgramFolderPart() + name);
+}
+
+std::string CGameSessionDriver::ProgramFolderPart() const
+{
+    return m_Layout == Layout::Installed ? kInstalledProgramFolder : "";
 }
 
 void CGameSessionDriver::TakeFilesLeftBy(const CGameSessionDriver& earlier)
@@ -45,7 +75,10 @@ void CGameSessionDriver::TakeFilesLeftBy(const CGameSessionDriver& earlier)
     // With their times, as the person's machine keeps them between starts:
     // a copy made now would be newer than the pictures converted from it,
     // and the next start would convert them all again.
-    CopyFolderKeepingTimes(earlier.Folder(), Folder(), ".runtime");
+    if (m_Layout == Layout::Installed)
+        CopyFolderKeepingTimes(earlier.PersonsFolder(), PersonsFolder(), std::string());
+    else
+        CopyFolderKeepingTimes(earlier.Folder(), Folder(), ".runtime");
 }
 
 bool CGameSessionDriver::Start(const std::string& scriptPath)
@@ -54,8 +87,25 @@ bool CGameSessionDriver::Start(const std::string& scriptPath)
     m_StartSetState = true;
     m_Environment.Set("VP_FAKE_CLOCK", "1");
     m_Environment.Set("VP_AUTOPILOT", scriptPath);
-    m_Environment.Set("XDG_RUNTIME_DIR", Folder() + ".runtime");
-    m_Environment.Set("XDG_CONFIG_HOME", Folder() + ".config");
+    m_Environment.Set("XDG_RUNTIME_DIR", m_Folder.Path() + ".runtime");
+    if (m_Layout == Layout::Installed)
+    {
+        m_Environment.Set("HOME", PersonsFolder() + "home");
+        m_Environment.Unset("XDG_CONFIG_HOME");
+        m_Environment.Unset("XDG_DATA_HOME");
+        m_Environment.Set("XDG_CACHE_HOME", PersonsFolder() + "cache");
+    }
+    else
+    {
+        m_Environment.Set("XDG_CONFIG_HOME", Folder() + ".config");
+    }
+    for (const auto& [name, value] : m_Variables)
+    {
+        if (value.empty())
+            m_Environment.Unset(name);
+        else
+            m_Environment.Set(name, value);
+    }
     m_PreviousClock = GetNanosecondClock();
     StartFakeClock();
     m_PreviousServices = SetGameServices(&s_Services);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/system/tick_counter.h"
 #include "tests/support/files/scoped_temp_folder.h"
@@ -18,18 +20,37 @@ class CGameServices;
 // reads the controller, the playfield, the records and the recorder
 // directly between passes. Sessions of one process follow one another, each
 // starting as the first did.
+//
+// A session may run the program as installed: its program folder lies where
+// an install puts it (.../share/games/vantrell-pellucine/), which the game
+// never writes, and the person's files go to their home's XDG folders, in
+// the session's person folder: "home/" (HOME), their defaults below it and
+// "cache/" (XDG_CACHE_HOME, holding the generated pictures' conversions),
+// unless the test names others.
 class CGameSessionDriver
 {
 public:
-    CGameSessionDriver();
+    enum class Layout
+    {
+        ProgramFolder,
+        Installed,
+    };
+
+    explicit CGameSessionDriver(Layout layout = Layout::ProgramFolder);
     ~CGameSessionDriver();
 
     // A file of the program folder, bytes as given.
     void AddFile(const std::string& name, const std::string& bytes);
-    // The program folder as an earlier session left it, the player's records
-    // and sets included, but for its runtime files: the program's next start.
+    // The program folder (an installed session's person folder) as an
+    // earlier session left it, the player's records and sets included, but
+    // for its runtime files: the program's next start.
     void TakeFilesLeftBy(const CGameSessionDriver& earlier);
-    const std::string& Folder() const { return m_Folder.Path(); }
+    const std::string& Folder() const { return m_ProgramFolder; }
+    // An installed session's person folder, with its trailing "/".
+    std::string PersonsFolder() const { return m_Folder.Path() + "person/"; }
+    // A variable of the environment the next start runs with (HOME,
+    // XDG_DATA_HOME, ...); an empty value unsets it.
+    void SetVariable(const char* name, const std::string& value) { m_Variables.emplace_back(name, value); }
 
     // Starts the program with the script (a path); false when it did not
     // start (the exit code it answered is kept).
@@ -51,15 +72,20 @@ public:
 
     CGameController* GetController() const;
     // The lines of a CRC log the script wrote ("pass state crc" each).
-    std::string ReadFile(const std::string& name) const { return m_Folder.ReadFile(name); }
+    std::string ReadFile(const std::string& name) const;
 
     CGameSessionDriver(const CGameSessionDriver&) = delete;
     CGameSessionDriver& operator=(const CGameSessionDriver&) = delete;
 
 private:
     void PutBackWhatStartSet();
+    // The program folder's path below the session's folder.
+    std::string ProgramFolderPart() const;
 
     ScopedTempFolder m_Folder;
+    Layout m_Layout;
+    std::string m_ProgramFolder;
+    std::vector<std::pair<const char*, std::string>> m_Variables;
     std::string m_PreviousFolder;
     ScopedEnvironment m_Environment;
     bool m_StartSetState = false;

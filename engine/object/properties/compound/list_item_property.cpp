@@ -1,5 +1,7 @@
 #include "engine/object/properties/compound/list_item_property.h"
 
+#include <cstring>
+
 #include "engine/core/files/file_name_text.h"
 #include "engine/core/lists/virtual_array.h"
 #include "engine/core/program/error_report.h"
@@ -12,8 +14,7 @@
 #include "engine/object/reference_visitor.h"
 #include "engine/file_layer_only/system_call_bytes.h"
 
-namespace
-{
+namespace {
 // Names in the binary form are at most 255 bytes.
 const uint32_t LIST_ITEM_NAME_BUFFER = 256;
 
@@ -22,6 +23,9 @@ const uint32_t LIST_ITEM_NAME_BUFFER = 256;
 const char* const BUILT_IN_DEFAULTS = "(the program's built-in default values)";
 
 bool s_StandInsWherever = true;
+
+// What a written name that the text escape carries starts with.
+const char* const kEscapePrefix = "UNICODE-HEX<";
 
 bool IsBlankText(const char* text)
 {
@@ -92,7 +96,7 @@ int32_t ListItemProperty::ResolveName(const void* object, const char* text, bool
     CPropertyFileContext context(*this);
     VirtualArray* list = GetList(object);
     const int32_t index = list->Find(text, -1);
-    if (index != -1)
+    if (index != -1 && (!m_NamesExactly || list->GetName(static_cast<uint32_t>(index)) == CFileNameView(text)))
         return index;
     // A person's file (a round set, a pasted brick) is not lost for an item
     // it names that is gone (a style made where it could not be kept, one
@@ -230,16 +234,24 @@ void ListItemProperty::ToPersonText(const void* object, CString& out) const
 
 void ListItemProperty::FromText(void* object, const char* text, CObjectStream*) const
 {
+    // A name that holds a line end comes as the escape (WriteValueLine),
+    // which gives its bytes back; one that gives no bytes (a wide
+    // character, from a damaged file) is taken as it stands.
+    CString name;
+    if (std::strstr(text, kEscapePrefix) != nullptr)
+    {
+        name = text;
+        name.DecodeFromText();
+        if (!name.NarrowWhereItFits())
+            name = text;
+        text = name.GetText();
+    }
     bool standsIn = false;
     const int32_t index = ResolveName(object, text, &standsIn);
     Store(object, index);
     CString* kept = MissingNameMember(object);
-    if (kept == nullptr || !standsIn)
-        return;
-    // Written back on a line of its own (WriteValueLine).
-    *kept = text;
-    kept->ReplaceChar('\r', ' ');
-    kept->ReplaceChar('\n', ' ');
+    if (kept != nullptr && standsIn)
+        *kept = text;
 }
 
 bool ListItemProperty::ShouldWrite(const void* object) const
@@ -249,8 +261,8 @@ bool ListItemProperty::ShouldWrite(const void* object) const
     VirtualArray* list = GetList(object);
     // A strict default its list lacks matches no value: the value is
     // written, and reading it back needs no default.
-    const int32_t defaultIndex = m_DefaultMayBeMissing || !HasDefaultName() ? FindDefault(list)
-                                                                             : list->Find(m_pDefaultName, -1);
+    const int32_t defaultIndex =
+        m_DefaultMayBeMissing || !HasDefaultName() ? FindDefault(list) : list->Find(m_pDefaultName, -1);
     return ValueAt<int32_t>(object) != defaultIndex;
 }
 
@@ -259,12 +271,31 @@ bool ListItemProperty::IsDefault(const void* object) const
     return ValueAt<int32_t>(object) == ResolveDefault(object);
 }
 
+// A name is a file's, and a file's name may hold any byte but "/": one
+// that holds a line end, which would cut the line, or the escape's prefix,
+// which reading would decode, is written whole as the escape.
+static bool IsWrittenAsEscape(const CString& name)
+{
+    return name.FindChar('\n', 0, true) >= 0 || name.FindChar('\r', 0, true) >= 0 || name.HoldsEscapePrefix();
+}
+
 void ListItemProperty::WriteValueLine(const void* object, CObjectStream& stream) const
 {
-    if (const CString* kept = GetMissingName(object))
-        stream.WriteTextLine(*kept);
+    const CString* kept = GetMissingName(object);
+    CString name;
+    if (kept != nullptr)
+        name = *kept;
     else
-        Property::WriteValueLine(object, stream);
+        ToText(object, name);
+    if (IsWrittenAsEscape(name))
+    {
+        CString escaped;
+        stream.WriteLine(name.EncodeAsEscape(escaped));
+    }
+    else
+    {
+        stream.WriteTextLine(name);
+    }
 }
 
 void ListItemProperty::WriteValueInline(const void* object, CObjectStream& stream) const
@@ -306,8 +337,7 @@ void ListItemProperty::VisitReferences(void* object, CReferenceVisitor& visitor)
 }
 
 LibraryItemProperty::LibraryItemProperty(const char* fullName, CPropertyMember<int32_t> member, VirtualArray* list,
-                                         int32_t editorMode, const char* defaultName, Setter setter,
-                                         bool reopenOption)
+                                         int32_t editorMode, const char* defaultName, Setter setter, bool reopenOption)
     : ListItemProperty(fullName, member, editorMode, defaultName, setter, reopenOption)
     , m_pList(list)
 {

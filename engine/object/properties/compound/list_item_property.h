@@ -33,8 +33,8 @@ public:
     using Setter = void (*)(void* object, int32_t index);
 
     // A null or empty default name means index 0.
-    ListItemProperty(const char* fullName, CPropertyMember<int32_t> member, int32_t editorMode,
-                     const char* defaultName, Setter setter, bool reopenOption);
+    ListItemProperty(const char* fullName, CPropertyMember<int32_t> member, int32_t editorMode, const char* defaultName,
+                     Setter setter, bool reopenOption);
 
     // The list whose items the member indexes.
     virtual VirtualArray* GetList(const void* object) const = 0;
@@ -83,6 +83,12 @@ public:
     // content linter holds the data the game ships to the strict rule, so
     // that a missing item it names is reported there.
     static void AllowStandInsWherever(bool allowed);
+    // Only an item spelt as the name, byte for byte, is the one it names;
+    // one found in another letter case stands for none, as a missing one
+    // does: for a reference whose owner finds the file it meant by rules of
+    // its own (the chosen round set, renamed or one of several reading
+    // alike).
+    void SetNamesExactly(bool exactly) { m_NamesExactly = exactly; }
     // The member, beside the index, that keeps the missing name a fallback
     // stands in for (empty while the index is what the file named).
     void KeepMissingNameIn(CPropertyMember<CString> member) { m_MissingNameOffset = member.offset; }
@@ -157,6 +163,7 @@ private:
     bool m_FallbackToDefault;
     bool m_DefaultMayBeMissing;
     bool m_StandsInWherever = false;
+    bool m_NamesExactly = false;
     // -1 without a member for the missing name.
     int32_t m_MissingNameOffset;
 };
@@ -166,8 +173,8 @@ private:
 class LibraryItemProperty : public ListItemProperty
 {
 public:
-    LibraryItemProperty(const char* fullName, CPropertyMember<int32_t> member, VirtualArray* list,
-                        int32_t editorMode, const char* defaultName, Setter setter, bool reopenOption);
+    LibraryItemProperty(const char* fullName, CPropertyMember<int32_t> member, VirtualArray* list, int32_t editorMode,
+                        const char* defaultName, Setter setter, bool reopenOption);
 
     VirtualArray* GetList(const void* object) const override;
     Property* Clone() const override;
