@@ -1,6 +1,13 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Each test is registered to run alone (ctest -R Suite.Name) beside its
+# program run whole. Listing a program's tests runs the program once before
+# the first test of a run, one program after another; a build whose suite
+# runs each program whole only (the sanitizer build of scripts/test.sh)
+# registers the whole runs alone and lists nothing.
+option(VP_TESTS_ALONE "Register each test to run alone beside its program run whole" ON)
+
 file(GLOB_RECURSE VP_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
 if(VP_TSAN)
   # The engine's alone, for a build of the engine alone (CMakeLists.txt):
@@ -206,7 +213,9 @@ foreach(program ${VP_TEST_PROGRAMS})
   # took twice a short test's own time.
   set_target_properties(${program} PROPERTIES
     CROSSCOMPILING_EMULATOR "${VP_ENV_PROGRAM};${VP_TEST_ENVIRONMENT}")
-  gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${test_properties})
+  if(VP_TESTS_ALONE)
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${test_properties})
+  endif()
   # The program run whole, once: every test of it in one process, so that
   # a test that leaves state behind which another reads is found. Labels
   # "whole" and the first of the program's own: "ctest -L whole" runs the
@@ -236,7 +245,7 @@ foreach(program ${VP_TEST_PROGRAMS})
   # The discovery flattens its properties, so a second label would become a
   # property name: the labels are set on the discovered tests (the list it
   # names <program>_TESTS) by a script CTest reads after the discovery's.
-  if(test_labels)
+  if(test_labels AND VP_TESTS_ALONE)
     set(labels_script ${CMAKE_CURRENT_BINARY_DIR}/${program}_labels.cmake)
     file(WRITE ${labels_script}
       "if(${program}_TESTS)\n  set_tests_properties(\${${program}_TESTS} PROPERTIES LABELS \"${test_labels}\")\nendif()\n")

@@ -128,10 +128,14 @@ asan_build="${TMPDIR:-/tmp}/vantrell-$(echo "$root" | md5sum | cut -c1-12)/asan"
 asan_build_title="build (ASan + UBSan, with the fuzz targets, outside the checkout)"
 # It keeps line tables only: a report's stack names each frame's file and
 # line, inlined ones too, as with full debug information, whose writing
-# cost the files other than tests' 7% more processor time to compile.
+# cost the files other than tests' 7% more processor time to compile. It
+# registers each program's whole run alone (VP_TESTS_ALONE, cmake/Tests.cmake):
+# listing every program's tests, which it never runs one by one, would
+# start each program once more under the sanitizers before its first test.
 start_beside "$asan_build_title" "$root/scripts/build.sh" "$asan_build" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only \
-  -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON
+  -DVP_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVP_BUILD_BENCH=OFF -DVP_FUZZ=ON \
+  -DVP_TESTS_ALONE=OFF
 # The warnings build compiles at -O1 with line tables only: it checks the
 # warnings and runs the tests, and takes half of what -O2 -g takes (the
 # benchmarks measure a release build of their own).

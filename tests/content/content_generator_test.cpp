@@ -53,10 +53,23 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(s_Generated); }
 
-    // The run's folder copied into the test's own, its files' times kept.
-    void CopyTheRunInto(const ScopedTempFolder& folder) const
+    // The run's folder copied into the test's own, its files' and folders'
+    // times kept: the tree as the run left it, as a later run over it finds
+    // it. A file of the copy with a time of its own would be rewritten by
+    // a later run for its time alone, whatever the test means to show.
+    static testing::AssertionResult CopyTheRunInto(const ScopedTempFolder& folder)
     {
         CopyFolderKeepingTimes(s_Folder->Path(), folder.Path(), "");
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(s_Folder->Path()))
+        {
+            const fs::path name = entry.path().lexically_relative(s_Folder->Path());
+            if (fs::last_write_time(fs::path(folder.Path()) / name) != entry.last_write_time())
+                return testing::AssertionFailure()
+                       << "the copy's \"" << name.generic_string()
+                       << "\" has a time of its own, not the run's: the copy is not the tree the run left";
+        }
+        return testing::AssertionSuccess();
     }
 
     static inline std::unique_ptr<ScopedTempFolder> s_Folder;
@@ -176,7 +189,7 @@ TEST(ContentGenerator, TheRoundClipIsTheSameWhateverTheMachinesClockRead)
 TEST_F(ContentGeneratorRun, ARunOverItsOwnTreeRewritesNothingAndKeepsTheCaches)
 {
     ScopedTempFolder folder;
-    CopyTheRunInto(folder);
+    ASSERT_TRUE(CopyTheRunInto(folder));
     folder.WriteFile("Data/Cache/Resources/-Kept.frm16", "cache");
 
     CContentTree again;
@@ -189,7 +202,7 @@ TEST_F(ContentGeneratorRun, ARunOverItsOwnTreeRewritesNothingAndKeepsTheCaches)
 TEST_F(ContentGeneratorRun, AChangedSourceIsRewrittenAndTheCachesDropped)
 {
     ScopedTempFolder folder;
-    CopyTheRunInto(folder);
+    ASSERT_TRUE(CopyTheRunInto(folder));
     folder.WriteFile("Data/Sounds/Bounce.wav", "edited by hand");
     folder.WriteFile("Data/Cache/Resources/-Stale.frm16", "cache");
 

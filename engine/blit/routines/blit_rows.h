@@ -42,6 +42,16 @@ inline void ForEachRow(CFrameInterface* source, const CRect& sourceRect, CFrameI
                                                                   operation);
 }
 
+// Whether two runs of the same length share no byte. Rows of two frames are
+// always apart; within one frame blitted onto itself, a row moved along
+// itself by less than its length overlaps the row it comes from, and must be
+// moved (memmove), never copied forward (memcpy).
+inline bool BytesApart(const uint8_t* a, const uint8_t* b, size_t bytes)
+{
+    const auto aAt = reinterpret_cast<uintptr_t>(a), bAt = reinterpret_cast<uintptr_t>(b);
+    return aAt + bytes <= bAt || bAt + bytes <= aAt;
+}
+
 // A blit type that is not exactly opaque sets the shared opacity row for
 // what it drives.
 inline bool IsOpaque(CBlitType* blitType)

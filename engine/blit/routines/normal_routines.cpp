@@ -24,8 +24,7 @@ void CopyRows(CFrameInterface* source, const CRect& sourceRect, CFrameInterface*
     ForEachRow<Bytes, Bytes>(source, sourceRect, destination, destinationRect,
                              [](const uint8_t* from, uint8_t* to, int32_t count) {
         const size_t bytes = static_cast<size_t>(count) * Bytes;
-        const auto fromAt = reinterpret_cast<uintptr_t>(from), toAt = reinterpret_cast<uintptr_t>(to);
-        if (toAt + bytes <= fromAt || fromAt + bytes <= toAt)
+        if (BytesApart(from, to, bytes))
             std::memcpy(to, from, bytes);
         else
             std::memmove(to, from, bytes);

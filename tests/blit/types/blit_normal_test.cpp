@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/blit/routines/blit_rows.h"
 #include "engine/blit/routines/opacity_row.h"
 #include "engine/blit/types/blit_normal.h"
 #include "engine/core/color/color.h"
@@ -205,6 +209,55 @@ TEST_F(NormalBlits, EightBitSourcesWithoutAPaletteAreGrey)
     BlitScene to32(8, 0x07, 32, 0);
     to32.destination.BlitAt(&to32.source, 1, 1, &normal);
     EXPECT_TRUE(to32.Holds(0xFF070707));
+}
+
+// A frame blitted onto itself along its rows: each row lands whole where
+// it was moved, no pixel taken from one the move already wrote. A row moved
+// by less than the run it moves overlaps the run it comes from, which only
+// a move may take: a copy forward is undefined there, and the C library
+// answers for it as it likes (the sanitizers report it). Runs that meet end
+// to end, or lie apart, share no byte and are copied.
+TEST_F(NormalBlits, AFrameBlittedOntoItselfAlongItsRowsMovesEachRowWhole)
+{
+    constexpr int32_t kWidth = 8, kHeight = 2;
+    const struct
+    {
+        const char* what;
+        int32_t shift;
+        bool apart;
+    } cases[] = {
+        {"right by a pixel", 1, false},         {"right by less than the run it moves", 3, false},
+        {"right by the run it moves", 4, true}, {"right by more than the run it moves", 5, true},
+        {"left by a pixel", -1, false},         {"left by less than the run it moves", -3, false},
+        {"left by the run it moves", -4, true}, {"onto itself in place", 0, false},
+    };
+    CBlitNormal normal(false);
+    const auto before = [](int32_t x, int32_t y) { return static_cast<uint32_t>(16 * y + x + 1); };
+    for (const int32_t bits : {8, 16, 24, 32})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << bits << " bits");
+            CFrame frame;
+            frame.Create(kWidth, kHeight, bits);
+            for (int32_t y = 0; y < kHeight; y++)
+                for (int32_t x = 0; x < kWidth; x++)
+                    WritePixel(frame, x, y, before(x, y));
+            const size_t runBytes = static_cast<size_t>((kWidth - std::abs(c.shift)) * frame.GetBytesPerPixel());
+            EXPECT_EQ(BytesApart(PixelAddress(frame, std::max(0, -c.shift), 0),
+                                 PixelAddress(frame, std::max(0, c.shift), 0), runBytes),
+                      c.apart)
+                << (c.apart ? "runs that share no byte are taken as overlapping"
+                            : "a run moved along its row by less than its length is taken as apart from where it "
+                              "comes from, and copied forward");
+            EXPECT_TRUE(frame.BlitAt(&frame, c.shift, 0, &normal));
+            for (int32_t y = 0; y < kHeight; y++)
+                for (int32_t x = 0; x < kWidth; x++)
+                {
+                    const bool moved = x - c.shift >= 0 && x - c.shift < kWidth;
+                    EXPECT_EQ(ReadPixel(frame, x, y), moved ? before(x - c.shift, y) : before(x, y))
+                        << "pixel " << x << "," << y;
+                }
+        }
 }
 
 TEST_F(NormalBlits, NotExactlyOpaqueBlitsPointTheSharedOpacityRow)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/files/file.h"
@@ -10,6 +11,11 @@
 #include "tests/support/files/scoped_temp_folder.h"
 
 namespace {
+
+void AppendTo(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
+}
 
 TEST(ReadBound, AdmitsSizesUpToItsLargestAndNoneAbove)
 {
@@ -33,6 +39,9 @@ TEST(ReadBound, AdmitsSizesUpToItsLargestAndNoneAbove)
 // is read: as a stream, whole into memory, or inflated from its block (by
 // the size the block states, however small the block itself). A file grown
 // to 2 GiB (a hole, taking no disk) is refused before a byte of it is read.
+// A read into memory (whole, or a compressed read of a file written
+// plainly) takes the file as its size was checked: what another program
+// appends after the open is not read past the bound.
 TEST(ReadBound, AnOpenRefusesAFileOverItsBoundHoweverItIsRead)
 {
     ScopedTempFolder folder;
@@ -52,6 +61,8 @@ TEST(ReadBound, AnOpenRefusesAFileOverItsBoundHoweverItIsRead)
         {"plain", OPEN_READ, ReadBound{99}, false},
         {"plain", OPEN_READ | OPEN_WHOLE_FILE, ReadBound{100}, true},
         {"plain", OPEN_READ | OPEN_WHOLE_FILE, ReadBound{99}, false},
+        {"plain", OPEN_READ | OPEN_COMPRESSED, ReadBound{100}, true},
+        {"plain", OPEN_READ | OPEN_COMPRESSED, ReadBound{99}, false},
         {"packed", OPEN_READ | OPEN_COMPRESSED, ReadBound{100}, true},
         {"packed", OPEN_READ | OPEN_COMPRESSED, ReadBound{99}, false},
         {"grown", OPEN_READ, kAnySize, true},
@@ -62,13 +73,21 @@ TEST(ReadBound, AnOpenRefusesAFileOverItsBoundHoweverItIsRead)
     {
         SCOPED_TRACE(std::string(c.file) + " under " + std::to_string(c.bound.largestBytes) + ", flags " +
                      std::to_string(c.flags));
+        const std::string path = folder.Path() + c.file;
         CFile file;
-        ASSERT_EQ(file.Open((folder.Path() + c.file).c_str(), c.flags, c.bound), c.opens);
+        ASSERT_EQ(file.Open(path.c_str(), c.flags, c.bound), c.opens);
         if (c.opens && std::string(c.file) != "grown")
         {
+            const bool inMemory = (c.flags & (OPEN_WHOLE_FILE | OPEN_COMPRESSED)) != 0;
+            const uintmax_t checkedSize = std::filesystem::file_size(path);
+            if (inMemory)
+                AppendTo(path, "appended after the open");
             CString line;
             EXPECT_TRUE(file.ReadLine(line));
-            EXPECT_STREQ(line.GetText(), hundred.c_str());
+            EXPECT_STREQ(line.GetText(), hundred.c_str())
+                << (inMemory ? "a read into memory read on past the size its open checked" : "");
+            if (inMemory)
+                std::filesystem::resize_file(path, checkedSize);
         }
     }
 }

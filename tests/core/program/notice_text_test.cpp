@@ -21,8 +21,9 @@ TEST(NoticeText, EachPlaceOfAMessageTakesItsNameAsShown)
 }
 
 // A text read from a damaged file, quoted before the name's place, holds
-// every byte a place could once be told by: the name still lands at its
-// place, and the quote's control bytes show as the replacement character.
+// every byte a place could once be told by, or is as empty as the place's
+// own text: the name still lands at its place, and the quote's control
+// bytes show as the replacement character.
 TEST(NoticeText, AQuotedTextHoldingControlBytesNeverTakesANamesPlace)
 {
     const struct
@@ -35,6 +36,7 @@ TEST(NoticeText, AQuotedTextHoldingControlBytesNeverTakesANamesPlace)
         {"a tab, a line feed, DEL", "a\tb\nc\x7F", u"a\uFFFDb\uFFFDc\uFFFD"},
         {"a C1 byte", "x\x85y", u"x\uFFFDy"},
         {"Latin-1 letters", "Caf\xE9", u"Caf\u00E9"},
+        {"an empty text, read as a name's place where a place is known by its text", "", u""},
     };
     for (const auto& c : cases)
     {

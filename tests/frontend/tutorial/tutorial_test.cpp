@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -147,14 +150,53 @@ TEST_F(TutorialTest, APageIsShownOncePerPlayerUnlessForcedOrShiftIsHeld)
     EXPECT_EQ(History(), (std::vector<int32_t>{m_Plain, m_Blue}));
 }
 
-// A page the editor's refusal names but the library does not find by name
-// (index -1) shows nothing and stays unseen: no other page in its place.
-TEST_F(TutorialTest, APageTheLibraryDoesNotFindIsNotShownAndStaysUnseen)
+// A page the library does not give shows nothing and stays unseen, and no
+// other page stands in for it: one the editor's refusal names but the
+// library does not find by name (index -1), and one the library lists
+// whose file is damaged, or was removed once the list was made. Each is
+// shown in a child process, which says what went wrong: a page window built
+// on no page would end the whole program.
+TEST_F(TutorialTest, APageTheLibraryDoesNotGiveIsNotShownAndStaysUnseen)
 {
-    ShowTutorial(-1, true);
-    EXPECT_TRUE(Pages().empty()) << "a page was shown in place of one the library does not find";
-    ClosePages();
-    EXPECT_TRUE(History().empty()) << "a page never shown counts as seen";
+    m_Folder.WriteFile("Data/Resources/Damaged.Tutorial.txt", "CTutorial\r\n{\r\n\tText=Cut short");
+    m_Folder.WriteFile("Data/Resources/Removed.Tutorial.txt", "CTutorial\r\n{\r\n\tText=Gone.\r\n}\r\n");
+    GetTutorialLibrary().DeleteAllItems();
+    InitCatalogueLibrary(GetTutorialLibrary(), LIBRARY_TUTORIAL);
+    const struct
+    {
+        const char* what;
+        int32_t page;
+    } cases[] = {
+        {"not found by name", -1},
+        {"listed, its file damaged", GetTutorialLibrary().Find("Damaged", -1)},
+        {"listed, its file removed", GetTutorialLibrary().Find("Removed", -1)},
+    };
+    std::filesystem::remove(m_Folder.Path() + "Data/Resources/Removed.Tutorial.txt");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.page != -1)
+        {
+            ASSERT_GT(c.page, 0) << "the library does not list the page";
+        }
+        EXPECT_EXIT(
+            {
+                ShowTutorial(c.page, true);
+                if (!Pages().empty())
+                {
+                    std::fputs("a page was shown in place of one the library does not give\n", stderr);
+                    std::_Exit(1);
+                }
+                if (!History().empty())
+                {
+                    std::fputs("a page never shown counts as seen\n", stderr);
+                    std::_Exit(2);
+                }
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0), "")
+            << "a page the library does not give was shown, counted as seen, or its window built on no page";
+    }
 }
 
 TEST_F(TutorialTest, WithoutAPlayerNoPageIsShown)

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -245,6 +249,82 @@ TEST_F(ProfileFile, AFileOverOneMebibyteIsKeptAsideAndTheSettingsStartAfresh)
     ASSERT_TRUE(WriteProfileString(file, "Options", "Screen Width", "1024"));
     EXPECT_EQ(m_Temp.ReadFile("huge.ini"), "[Options]\r\nScreen Width=1024\r\n");
     EXPECT_EQ(notices.Notices().size(), 1u);
+}
+
+namespace {
+// Many one-page mappings of the process's memory, each told of by some
+// twenty lines of /proc/self/smaps: a file the system states as empty that
+// reads as megabytes, as a file another program appends to reads after its
+// size was checked.
+class ScopedManyMappings
+{
+public:
+    explicit ScopedManyMappings(size_t pairs)
+        : m_Bytes(2 * pairs * static_cast<size_t>(sysconf(_SC_PAGESIZE)))
+    {
+        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        m_Start = mmap(nullptr, m_Bytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (m_Start == MAP_FAILED)
+            return;
+        // Every other page closed: neighbours of unlike protection are
+        // mappings of their own.
+        for (size_t i = 0; i < pairs; i++)
+            mprotect(static_cast<char*>(m_Start) + 2 * i * page, page, PROT_NONE);
+    }
+    ~ScopedManyMappings()
+    {
+        if (m_Start != MAP_FAILED)
+            munmap(m_Start, m_Bytes);
+    }
+    ScopedManyMappings(const ScopedManyMappings&) = delete;
+    ScopedManyMappings& operator=(const ScopedManyMappings&) = delete;
+
+private:
+    size_t m_Bytes;
+    void* m_Start = MAP_FAILED;
+};
+
+// The bytes the process's reads have taken so far, as the system counts
+// them; none where it does not count them.
+std::optional<uint64_t> BytesReadByThisProcess()
+{
+    std::ifstream counts("/proc/self/io");
+    std::string name;
+    uint64_t value = 0;
+    while (counts >> name >> value)
+        if (name == "rchar:")
+            return value;
+    return std::nullopt;
+}
+}
+
+// A file that grows after its size was checked (a log another program
+// appends to, saved over the settings by mistake) is read no further than
+// one buffer past the largest settings file: it is found too large and
+// kept aside as one, never read whole.
+TEST_F(ProfileFile, AFileThatGrowsAfterItsSizeWasCheckedIsReadNoFurtherThanTheBound)
+{
+    const std::string grows = "/proc/self/smaps";
+    ScopedManyMappings mappings(3000);
+    ASSERT_EQ(fs::file_size(grows), 0u);
+    std::ifstream whole(grows, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    ASSERT_GT(content.size(), 2 * kLargestProfileFileSize) << "the file is too short to show a read past the bound";
+    const std::optional<uint64_t> before = BytesReadByThisProcess();
+    if (!before)
+        GTEST_SKIP() << "the system does not count a process's reads";
+
+    const std::string file = m_Temp.Path() + "Game.CFG";
+    fs::create_symlink(grows, file);
+    ScopedProfileNotices notices;
+    EXPECT_EQ(ReadProfileInt(file, "Options", "Screen Width", 800), 800);
+    const uint64_t read = *BytesReadByThisProcess() - *before;
+    EXPECT_LE(read, kLargestProfileFileSize + 64 * 1024)
+        << "a settings file that grew after its size was checked was read on past the bound, " << read
+        << " bytes of it";
+    ASSERT_EQ(notices.Notices().size(), 1u) << "a file read past the largest settings file was taken as settings";
+    EXPECT_NE(notices.Notices()[0].find("\" is larger than 1088 KiB, far more than settings take"), std::string::npos)
+        << notices.Notices()[0];
 }
 
 // When the file cannot be renamed aside, it is never saved over: the person
