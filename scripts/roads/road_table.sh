@@ -1,0 +1,64 @@
+# shellcheck shell=bash
+# Sourced by compare_roads.sh. road_table prints the roads, one a line:
+# "NAME|program|SCRIPT|FILES", "NAME|installed|SPELLING" or
+# "NAME|x|LAYOUT|SCRIPT|STEPS" (road_runs.sh says what each runs).
+# $before_build and $after_build are the two builds.
+
+road_scripts="$root/scripts/roads"
+
+# The folders of the roads the tests kept (scripts/autopilot.sh keeps each
+# run's script and the files it started over where VP_KEEP_ROAD says, and
+# the tests say <build>/test-out/roads/<test>): AFTER's, and those only
+# BEFORE's last test run kept.
+roads_kept_by_tests() {
+  local build road
+  for build in "$after_build" "$before_build"; do
+    for road in "$build"/test-out/roads/*/; do
+      if [[ -f "$road/script.txt" ]]; then echo "$(basename "$road")|$road"; fi
+    done
+  done | sort -t '|' -k1,1 -u -s
+}
+
+road_table() {
+  local script name road
+  # The x11 scripts wait for a test's keys on a real X server.
+  for script in "$root"/tests/fixtures/autopilot/*.txt; do
+    name="$(basename "$script" .txt)"
+    if [[ "$name" != *_x11 ]]; then echo "fixture/$name|program|$script|"; fi
+  done
+  local kept
+  kept="$(roads_kept_by_tests)"
+  if [[ -z "$kept" ]]; then
+    echo "compare_roads.sh: no build holds the roads its tests ran (test-out/roads/): run the" \
+      "end-to-end tests of either first (ctest -L e2e) to compare those too" >&2
+  fi
+  while IFS='|' read -r name road; do
+    if [[ -n "$name" ]]; then
+      echo "test/$name|program|${road}script.txt|$([[ -d "${road}files" ]] && echo "${road}files")"
+    fi
+  done <<<"$kept"
+  echo "click/front-end-windows|program|$road_scripts/front_end_windows.txt|"
+  for name in plain double-slash trailing-slash symlink copied moved-data; do
+    echo "home/$name|installed|$name"
+  done
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v setxkbmap >/dev/null; then
+    echo "compare_roads.sh: the keyboard layouts' roads are left out: they need Xvfb, xdotool and setxkbmap" \
+      "(scripts/install_dependencies.sh installs them)" >&2
+    return
+  fi
+  # Keys go by X key code, the place on the keyboard, so that the layout
+  # alone decides what they type: 108 the right Alt (AltGr), 50 the left
+  # Shift, 10 to 19 the row of digits, 24 "Q", 26 "E", 38 "A", 47 and 48
+  # the two keys right of "L", 51 the one left of Enter, 61 the one left of
+  # the right Shift.
+  echo "layout/es-name|x|es|$road_scripts/layout_name.txt|open.txt:key End keydown 108 key 11 key 26 keyup 108 key 48 key 38:typed"
+  echo "layout/de-name|x|de|$road_scripts/layout_name.txt|open.txt:key End keydown 108 key 24 key 16 keyup 108:typed"
+  echo "layout/es-shoot|x|es|$road_scripts/layout_shoot.txt|open.txt:key 47:pressed"
+  # "!" records a demo and "@" plays it, "#" shows the last commercial.
+  local de_signs="playing.tga:keydown 50 key 10 keyup 50:recording;recorded.tga:keydown 50 key 10 keyup 50:stopped"
+  de_signs+=";stopped.tga:keydown 108 key 24 keyup 108:replaying;replayed.tga:key 51:commercial"
+  local fr_signs="playing.tga:key 61:recording;recorded.tga:key 61:stopped"
+  fr_signs+=";stopped.tga:keydown 108 key 19 keyup 108:replaying;replayed.tga:keydown 108 key 12 keyup 108:commercial"
+  echo "layout/de-signs|x|de|$road_scripts/layout_signs.txt|$de_signs"
+  echo "layout/fr-signs|x|fr|$road_scripts/layout_signs.txt|$fr_signs"
+}
