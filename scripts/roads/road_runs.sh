@@ -134,10 +134,10 @@ home_road() {
 # ended first or a minute went by.
 await_file() {
   local tick
-  for ((tick = 0; tick < 600; tick++)); do
+  for ((tick = 0; tick < 3000; tick++)); do
     if [[ -e "$1" ]]; then return 0; fi
     if ! kill -0 "$2" 2>/dev/null; then return 1; fi
-    sleep 0.1
+    sleep 0.02
   done
   return 1
 }
@@ -153,12 +153,13 @@ layout_road() {
   Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$folder/display" 2>"$folder/xvfb.log" &
   echo $! >"$folder/xvfb.pid"
   local tick display=""
-  for ((tick = 0; tick < 300 && -z "$display"; tick++)); do
+  for ((tick = 0; tick < 300; tick++)); do
     sleep 0.1
     display="$(sed -n 's/^\([0-9]\+\)$/:\1/p' "$folder/display")"
+    if [[ -n "$display" ]]; then break; fi
   done
   if [[ -z "$display" ]]; then
-    echo "no X server" >"$kept/exit"
+    echo "no X server started" >"$kept/exit"
     return
   fi
   program_road "$side" "$folder" "$kept" "$script" "" "$display" &
@@ -185,6 +186,8 @@ run_road() {
   local name="${fields[0]}" kind="${fields[1]}"
   local folder="$work/$side/$name" kept="$out/$side/$name"
   mkdir -p "$folder" "$kept/left"
+  # A run that breaks off says so, and differs from one that ended.
+  echo "the road's run broke off" >"$kept/exit"
   case "$kind" in
     program) program_road "$side" "$folder" "$kept" "${fields[2]}" "${fields[3]:-}" ;;
     installed) home_road "$side" "$folder" "$kept" "${fields[2]}" ;;

@@ -47,18 +47,14 @@ road_table() {
     return
   fi
   # Keys go by X key code, the place on the keyboard, so that the layout
-  # alone decides what they type: 108 the right Alt (AltGr), 50 the left
-  # Shift, 10 to 19 the row of digits, 24 "Q", 26 "E", 38 "A", 47 and 48
-  # the two keys right of "L", 51 the one left of Enter, 61 the one left of
-  # the right Shift.
+  # alone decides what they type: 108 the right Alt (AltGr), 10 to 19 the
+  # row of digits, 24 "Q", 26 "E", 38 "A", 47 and 48 the two keys right of
+  # "L", 51 the one left of Enter, 61 the one left of the right Shift. The
+  # signs: "@" is AltGr+Q and "#" its own key on a German keyboard, "!"
+  # its own key and "@" AltGr+0 on a French one.
   echo "layout/es-name|x|es|$road_scripts/layout_name.txt|open.txt:key End keydown 108 key 11 key 26 keyup 108 key 48 key 38:typed"
   echo "layout/de-name|x|de|$road_scripts/layout_name.txt|open.txt:key End keydown 108 key 24 key 16 keyup 108:typed"
   echo "layout/es-shoot|x|es|$road_scripts/layout_shoot.txt|open.txt:key 47:pressed"
-  # "!" records a demo and "@" plays it, "#" shows the last commercial.
-  local de_signs="playing.tga:keydown 50 key 10 keyup 50:recording;recorded.tga:keydown 50 key 10 keyup 50:stopped"
-  de_signs+=";stopped.tga:keydown 108 key 24 keyup 108:replaying;replayed.tga:key 51:commercial"
-  local fr_signs="playing.tga:key 61:recording;recorded.tga:key 61:stopped"
-  fr_signs+=";stopped.tga:keydown 108 key 19 keyup 108:replaying;replayed.tga:keydown 108 key 12 keyup 108:commercial"
-  echo "layout/de-signs|x|de|$road_scripts/layout_signs.txt|$de_signs"
-  echo "layout/fr-signs|x|fr|$road_scripts/layout_signs.txt|$fr_signs"
+  echo "layout/de-signs|x|de|$road_scripts/layout_signs.txt|shoot.txt:keydown 108 key 24 keyup 108:shoot-pressed;timeout.txt:key 51:timeout-pressed"
+  echo "layout/fr-signs|x|fr|$road_scripts/layout_signs.txt|shoot.txt:key 61:shoot-pressed;timeout.txt:keydown 108 key 19 keyup 108:timeout-pressed"
 }
