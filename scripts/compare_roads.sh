@@ -140,9 +140,8 @@ cat "$out/differences.txt"
 # failure: it is named, so that it is mended.
 failing=""
 for road in "${roads[@]}"; do
-  if grep -q -v -E '^(0|first start 0, second start 0)$' "$out/after/${road%%|*}/exit"; then
-    failing+="${failing:+, }${road%%|*} ($(cat "$out/after/${road%%|*}/exit"))"
-  fi
+  ended="$(<"$out/after/${road%%|*}/exit")"
+  if [[ ! "$ended" =~ ^(0|first start 0, second start 0)$ ]]; then failing+="${failing:+, }${road%%|*} ($ended)"; fi
 done
 if [[ -n "$failing" ]]; then echo "compare_roads.sh: roads that did not end well on the later side: $failing"; fi
 echo "compare_roads.sh: ${#roads[@]} roads on $before_build and $after_build:" \

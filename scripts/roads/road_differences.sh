@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # root, work, out and the builds are compare_roads.sh's
 # Sourced by compare_roads.sh. compare_road NAME prints every difference
 # between what the road left on the two sides ($out/before/NAME and
 # $out/after/NAME), a line each that starts with the road's name, and
@@ -33,9 +34,11 @@ normalized_text() {
 }
 
 compare_road() {
-  local name="$1" before="$out/before/$1" after="$out/after/$1"
-  if [[ "$(cat "$before/exit" 2>/dev/null)" != "$(cat "$after/exit" 2>/dev/null)" ]]; then
-    echo "$name: the program ended with $(cat "$before/exit" 2>/dev/null) before, $(cat "$after/exit" 2>/dev/null) after"
+  local name="$1" before="$out/before/$1" after="$out/after/$1" ended_before ended_after
+  ended_before="$(<"$before/exit")"
+  ended_after="$(<"$after/exit")"
+  if [[ "$ended_before" != "$ended_after" ]]; then
+    echo "$name: the program ended with $ended_before before, $ended_after after"
     echo "    before: $(grep -v '^[[:space:]]*$' "$before/stderr" 2>/dev/null | tail -2 | paste -sd '|' -)"
     echo "    after:  $(grep -v '^[[:space:]]*$' "$after/stderr" 2>/dev/null | tail -2 | paste -sd '|' -)"
   fi

@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # root, work, out and the builds are compare_roads.sh's
 # Sourced by compare_roads.sh: how one road runs on one side. Each side's
 # program folder is generated afresh by its own build's content generator
 # ($work/SIDE/game: never the build's own folder, which may be another
@@ -143,9 +144,9 @@ await_file() {
 }
 
 # layout_road SIDE FOLDER KEPT LAYOUT SCRIPT STEPS: the script run on an X
-# server of the road's own; STEPS, "AWAITED:KEYS:DONE" separated by ";":
+# server of the road's own; STEPS, "AWAITED:KEYS:WRITTEN" separated by ";":
 # once the run wrote AWAITED, the layout is set (as a person switches it
-# while the program runs) and xdotool sends KEYS, then DONE is written for
+# while the program runs) and xdotool sends KEYS, then WRITTEN is made for
 # the script to go on.
 layout_road() {
   local side="$1" folder="$2" kept="$3" layout="$4" script="$5" steps="$6"
@@ -163,15 +164,15 @@ layout_road() {
     return
   fi
   program_road "$side" "$folder" "$kept" "$script" "" "$display" &
-  local run=$! step awaited keys done
+  local run=$! step awaited keys written
   IFS=';' read -r -a step_list <<<"$steps"
   for step in "${step_list[@]}"; do
-    IFS=':' read -r awaited keys done <<<"$step"
+    IFS=":" read -r awaited keys written <<<"$step"
     if ! await_file "$folder/program/$awaited" "$run"; then break; fi
     setxkbmap -display "$display" "$layout"
     # shellcheck disable=SC2086 # the keys are xdotool's words
     DISPLAY="$display" xdotool $keys
-    touch "$folder/program/$done"
+    touch "$folder/program/$written"
   done
   wait "$run" || true
   kill "$(cat "$folder/xvfb.pid")" 2>/dev/null || true

@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # root, work, out and the builds are compare_roads.sh's
 # Sourced by compare_roads.sh. road_table prints the roads, one a line:
 # "NAME|program|SCRIPT|FILES", "NAME|installed|SPELLING" or
 # "NAME|x|LAYOUT|SCRIPT|STEPS" (road_runs.sh says what each runs).
@@ -14,7 +15,8 @@ roads_kept_by_tests() {
   local build road
   for build in "$after_build" "$before_build"; do
     for road in "$build"/test-out/roads/*/; do
-      if [[ -f "$road/script.txt" ]]; then echo "$(basename "$road")|$road"; fi
+      road="${road%/}"
+      if [[ -f "$road/script.txt" ]]; then echo "${road##*/}|$road/"; fi
     done
   done | sort -t '|' -k1,1 -u -s
 }
@@ -23,7 +25,8 @@ road_table() {
   local script name road
   # The x11 scripts wait for a test's keys on a real X server.
   for script in "$root"/tests/fixtures/autopilot/*.txt; do
-    name="$(basename "$script" .txt)"
+    name="${script##*/}"
+    name="${name%.txt}"
     if [[ "$name" != *_x11 ]]; then echo "fixture/$name|program|$script|"; fi
   done
   local kept
