@@ -21,25 +21,44 @@ roads_kept_by_tests() {
   done | sort -t '|' -k1,1 -u -s
 }
 
+# Whether the script waits for a test to act: for a file that no program
+# writes, a bare word a test leaves once it did its part ("tapped",
+# "freed"), not a file the program saves (those have an extension or a
+# folder), nor "captured", which the comparison leaves as the headless
+# autopilot does. Such a script cannot be played alone: it waits out its
+# time.
+waits_for_a_test() {
+  local awaited
+  while IFS= read -r awaited; do
+    if [[ "$awaited" != captured && "$awaited" != *[./]* ]]; then return 0; fi
+  done < <(sed -n 's/^[[:space:]]*wait-until[[:space:]]\+file[[:space:]]*"\([^"]*\)".*/\1/p' "$1")
+  return 1
+}
+
 road_table() {
-  local script name road
-  # The x11 scripts wait for a test's keys on a real X server.
-  for script in "$root"/tests/fixtures/autopilot/*.txt; do
-    name="${script##*/}"
-    name="${name%.txt}"
-    if [[ "$name" != *_x11 ]]; then echo "fixture/$name|program|$script|"; fi
-  done
-  local kept
+  local script name road kept
   kept="$(roads_kept_by_tests)"
   if [[ -z "$kept" ]]; then
     echo "compare_roads.sh: no build holds the roads its tests ran (test-out/roads/): run the" \
       "end-to-end tests of either first (ctest -L e2e) to compare those too" >&2
   fi
+  # A script a test ran is played as the test played it, over its files,
+  # and not a second time alone.
+  local -A tested=()
   while IFS='|' read -r name road; do
     if [[ -n "$name" ]]; then
       echo "test/$name|program|${road}script.txt|$([[ -d "${road}files" ]] && echo "${road}files")"
+      tested["$(cksum <"${road}script.txt")"]=1
     fi
   done <<<"$kept"
+  # The x11 scripts wait for a test's keys on a real X server.
+  for script in "$root"/tests/fixtures/autopilot/*.txt; do
+    name="${script##*/}"
+    name="${name%.txt}"
+    if [[ "$name" != *_x11 && -z "${tested["$(cksum <"$script")"]:-}" ]] && ! waits_for_a_test "$script"; then
+      echo "fixture/$name|program|$script|"
+    fi
+  done
   echo "click/front-end-windows|program|$road_scripts/front_end_windows.txt|"
   for name in plain double-slash trailing-slash symlink copied moved-data; do
     echo "home/$name|installed|$name"
