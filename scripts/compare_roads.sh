@@ -74,7 +74,8 @@ program_build() {
     git -C "$root" archive "$sha" | tar -x -C "$builds/source"
     local flags="-O1 -g1 -DNDEBUG"
     cmake -S "$builds/source" -B "$builds/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVP_WERROR=ON \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" >/dev/null
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" -DVP_BUILD_TESTS=OFF \
+      -DVP_BUILD_BENCH=OFF >/dev/null
     cmake --build "$builds/build" --parallel "$jobs" --target vantrell vp_content >&2
   fi
   echo "$builds/build"
@@ -91,8 +92,10 @@ rm -rf "$out/before" "$out/after" "$out/differences" "$out/differences.txt"
 work="$(mktemp -d /tmp/roads-work.XXXXXX)"
 chmod 755 "$work"
 cleanup() {
-  # Every X server a road started, and the read-only installs, go.
+  # The roads still running (when the comparison is stopped), every X
+  # server a road started, and the read-only installs go.
   local pid
+  for pid in $(jobs -p); do kill "$pid" 2>/dev/null || true; done
   while IFS= read -r pid; do kill "$(cat "$pid")" 2>/dev/null || true; done < <(find "$work" -name xvfb.pid)
   chmod -R u+w "$work" 2>/dev/null || true
   rm -rf "$work"

@@ -1,9 +1,10 @@
 # shellcheck shell=bash
-# shellcheck disable=SC2154 # root, work, out and the builds are compare_roads.sh's
+# shellcheck disable=SC2154 # root, work, out, only and the builds are compare_roads.sh's
 # Sourced by compare_roads.sh. road_table prints the roads, one a line:
 # "NAME|program|SCRIPT|FILES", "NAME|installed|SPELLING" or
 # "NAME|x|LAYOUT|SCRIPT|STEPS" (road_runs.sh says what each runs).
-# $before_build and $after_build are the two builds.
+# $before_build and $after_build are the two builds; the fixtures' roads
+# are looked into only where their names match --only ($only).
 
 road_scripts="$root/scripts/roads"
 
@@ -55,7 +56,7 @@ road_table() {
   for script in "$root"/tests/fixtures/autopilot/*.txt; do
     name="${script##*/}"
     name="${name%.txt}"
-    if [[ "$name" != *_x11 && -z "${tested["$(cksum <"$script")"]:-}" ]] && ! waits_for_a_test "$script"; then
+    if [[ "fixture/$name" =~ $only && "$name" != *_x11 && -z "${tested["$(cksum <"$script")"]:-}" ]] && ! waits_for_a_test "$script"; then
       echo "fixture/$name|program|$script|"
     fi
   done
