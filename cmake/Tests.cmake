@@ -326,3 +326,7 @@ set_tests_properties(scripts.soak_crash_stack PROPERTIES SKIP_RETURN_CODE 77)
 # A failed soak run is replayed over the files the runs before it left,
 # the rounds the editor saved into the game's data among them.
 add_test(NAME scripts.soak_replay_files COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/soak_replay_files.sh)
+# The comparison of a change with the program before it finds a planted
+# difference, and none between a build and itself.
+add_test(NAME scripts.compare_roads
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripts/compare_roads_finds_differences.sh)

@@ -36,6 +36,12 @@ copy_program_folder "$build_dir" "$run_folder"
 if [[ -n "${VP_AUTOPILOT_FILES:-}" ]]; then
   cp -a "$VP_AUTOPILOT_FILES/." "$run_folder/"
 fi
+if [[ -n "${VP_KEEP_ROAD:-}" ]]; then
+  rm -rf "$VP_KEEP_ROAD"
+  mkdir -p "$VP_KEEP_ROAD"
+  cp "$script" "$VP_KEEP_ROAD/script.txt"
+  if [[ -n "${VP_AUTOPILOT_FILES:-}" ]]; then cp -a "$VP_AUTOPILOT_FILES" "$VP_KEEP_ROAD/files"; fi
+fi
 mkdir -p "$run_folder/.runtime" "$run_folder/.config"
 if ((headless)); then
   export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VP_NO_MESSAGE_BOXES=1

@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpixman-1-dev  # the blit benchmark's comparison, nothing else
   zip
+  python3  # pictures from TGA files with its standard library: the README's, and both sides of a compared change
   xvfb x11-apps  # the X test: its own server without a window manager, xwd of the root
   xdotool  # real X pointer and key events for the X tests
   x11-xkb-utils xkb-data  # setxkbmap: the X tests type on Spanish, German, Russian and Greek keyboard layouts
