@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/files/path_resolution.h"
@@ -16,6 +17,8 @@ namespace {
 
 // The file of the lock this process holds; -1 before one is taken.
 int s_HeldLock = -1;
+// The files of the locks beside the person's files this process holds.
+std::vector<int> s_HeldFolderLocks;
 // A note is a line or two: more is not one of ours.
 constexpr size_t kNoteLimit = 4096;
 
@@ -79,7 +82,20 @@ bool AcquireFolderLock(const std::string& folder, const char* name)
     std::string path = ResolveSystemPath(folder);
     if (!path.ends_with('/'))
         path += '/';
-    return TakeExclusiveLock(path + name) != kLockHeldElsewhere;
+    const int descriptor = TakeExclusiveLock(path + name);
+    if (descriptor >= 0)
+        s_HeldFolderLocks.push_back(descriptor);
+    return descriptor != kLockHeldElsewhere;
+}
+
+void ReleaseProgramLocks()
+{
+    if (s_HeldLock >= 0)
+        close(s_HeldLock);
+    s_HeldLock = -1;
+    for (const int descriptor : s_HeldFolderLocks)
+        close(descriptor);
+    s_HeldFolderLocks.clear();
 }
 
 // A reader may come between the two calls and find the note empty, which

@@ -69,3 +69,21 @@ TEST(SingleInstance, TheLockBesideThePersonsFilesIsTakenOnce)
     EXPECT_TRUE(AcquireFolderLock(folder, ".in-use.lock")) << "the lock stayed after its program ended";
     EXPECT_FALSE(AcquireFolderLock(folder, ".in-use.lock"));
 }
+
+// A program started again within the process (a test's next session) on the
+// same folders takes the locks its earlier start released, and holds them.
+TEST(SingleInstance, LocksReleasedAreTakenAgainByTheNextStart)
+{
+    ScopedTempFolder runtime;
+    ScopedTempFolder files;
+    setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    const std::string folder = files.Path() + "Vantrell Pellucine/";
+    ASSERT_TRUE(AcquireSingleInstanceLock("Again.lock"));
+    ASSERT_TRUE(AcquireFolderLock(folder, ".in-use.lock"));
+    ReleaseProgramLocks();
+    EXPECT_TRUE(AcquireSingleInstanceLock("Again.lock")) << "the program's lock stayed once released";
+    EXPECT_TRUE(AcquireFolderLock(folder, ".in-use.lock")) << "the lock beside the files stayed once released";
+    EXPECT_FALSE(AcquireSingleInstanceLock("Again.lock")) << "the program's lock taken again is not held";
+    EXPECT_FALSE(AcquireFolderLock(folder, ".in-use.lock")) << "the lock beside the files taken again is not held";
+    ReleaseProgramLocks();
+}
