@@ -83,26 +83,50 @@ CString NamesOf(const std::vector<ListedSet*>& sets)
     return names;
 }
 
-// Every set that reads as the name is told of; where it was the chosen
-// set's, the person learns that the game starts on the standard set.
+// The one set that takes what a name left: the only set reading as it,
+// holding no record of its own; null where several read as it or the one
+// that does holds its own.
+ListedSet* TakerAmong(const std::vector<ListedSet*>& reading)
+{
+    return reading.size() == 1 && !reading[0]->holdsRecord ? reading[0] : nullptr;
+}
+
+// Why no set reading as a name takes it: several do, or the one that does
+// holds a record of its own. What the name left is, for several sets, what
+// none of them takes ("takes them", "is taken for it").
+CString WhyNoneTakes(const std::vector<ListedSet*>& reading, const char* noneTakes)
+{
+    CString why;
+    if (reading.size() == 1)
+    {
+        AppendNotice(why, {NamesOf(reading)}, "the set %s reads as that name but holds records of its own",
+                     kFileNamePlace);
+        return why;
+    }
+    const bool two = reading.size() == 2;
+    AppendNotice(why, {NamesOf(reading)}, "the sets %s %s read as that name, and %s %s", kFileNamePlace,
+                 two ? "both" : "all", two ? "neither" : "none", noneTakes);
+    return why;
+}
+
+// Every set that reads as the name is told of, and why none takes it;
+// where it was the chosen set's, the person learns that the game starts on
+// the standard set.
 void TellOfNameLeftApart(const CPlayerStats* player, const CString& recordName, const std::vector<ListedSet*>& sets,
                          bool chosen)
 {
-    const bool two = sets.size() == 2;
     CString notice;
     if (player != nullptr)
     {
-        FormatNotice(notice, {player->m_Name, RecordNameAsRead(recordName), NamesOf(sets)},
-                     "The records of \"%s\" for the round set once named \"%s\" are kept apart: the sets %s %s read "
-                     "as that name, and %s takes them: they stay in the records file.",
-                     kFileNamePlace, kFileNamePlace, kFileNamePlace, two ? "both" : "all", two ? "neither" : "none");
+        FormatNotice(notice, {player->m_Name, RecordNameAsRead(recordName), WhyNoneTakes(sets, "takes them")},
+                     "The records of \"%s\" for the round set once named \"%s\" are kept apart: %s: they stay in the "
+                     "records file.",
+                     kFileNamePlace, kFileNamePlace, kFileNamePlace);
     }
     else
     {
-        FormatNotice(notice, {RecordNameAsRead(recordName), NamesOf(sets)},
-                     "The round set once named \"%s\" is kept apart: the sets %s %s read as that name, and %s is "
-                     "taken for it.",
-                     kFileNamePlace, kFileNamePlace, two ? "both" : "all", two ? "neither" : "none");
+        FormatNotice(notice, {RecordNameAsRead(recordName), WhyNoneTakes(sets, "is taken for it")},
+                     "The round set once named \"%s\" is kept apart: %s.", kFileNamePlace, kFileNamePlace);
     }
     if (chosen)
     {
@@ -143,18 +167,17 @@ void AdoptLeftRecordsOf(CPlayerStats& player, const CString& chosen)
         set.holdsRecord = player.FindRoundSetRecord(set.recordName) != nullptr;
     // Every set reading as a record counts, whether or not it holds one:
     // which of two sets goes without a record first must not decide which
-    // takes it later.
+    // takes it later. A record no set reads as stays as it is: its file may
+    // come back.
     for (CPlayerStatsForRoundSet* record : left)
     {
         const std::vector<ListedSet*> reading = SetsReadingAs(listed, record->m_RoundSetName);
-        const bool oneGoesWithout =
-            std::any_of(reading.begin(), reading.end(), [](const ListedSet* set) { return !set->holdsRecord; });
-        if (reading.size() == 1 && oneGoesWithout)
+        if (ListedSet* taker = TakerAmong(reading))
         {
-            record->m_RoundSetName = reading[0]->recordName;
-            reading[0]->holdsRecord = true;
+            record->m_RoundSetName = taker->recordName;
+            taker->holdsRecord = true;
         }
-        else if (reading.size() > 1 && oneGoesWithout)
+        else if (!reading.empty())
         {
             TellOfNameLeftApart(&player, record->m_RoundSetName, reading, record->m_RoundSetName.Compare(chosen) == 0);
         }
@@ -165,9 +188,9 @@ void TellOfRecordSetAside(const CPlayerStats& player, const CString& recordName)
 {
     CString notice;
     FormatNotice(notice, {player.m_Name, RecordNameAsRead(recordName)},
-                 "The records of \"%s\" hold more than one record of the round set \"%s\", kept by an earlier version "
-                 "under other paths to its folder: the first is the set's, and the others are set aside: they stay "
-                 "in the records file.",
+                 "The records of \"%s\" hold more than one record of the round set \"%s\", under one name or under "
+                 "several paths to its folder: the first is the set's, and the others are set aside: they stay in the "
+                 "records file.",
                  kFileNamePlace, kFileNamePlace);
     ShowDataNoticeOnce(notice, NoticeFor::Person);
 }
@@ -230,6 +253,9 @@ void FindTheChosenSet(CStats& stats)
             stats.SetRoundSet(static_cast<int32_t>(taker->index));
         return;
     }
+    // No record of it is kept: the one set reading as it is chosen, even
+    // one holding a record, which may be the chosen set's own taken by its
+    // renamed file before the chosen set was looked for.
     ReadPlaces(listed);
     const std::vector<ListedSet*> reading = SetsReadingAs(listed, chosen);
     if (reading.size() == 1)

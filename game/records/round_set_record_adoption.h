@@ -20,7 +20,9 @@ class CStats;
 // as it the sets of every place. From then on it is that set's, under the
 // set's own record name. Where several sets could take it, none does and
 // the person is told which: which of the files the person meant is not
-// the game's to guess. A record no set reads as stays as it is, for its
+// the game's to guess. Where the one set that reads as it holds a record of
+// its own, it keeps its own, and the person is told why the other stays
+// apart. A record no set reads as stays as it is, for its
 // file may come back. A record some listed set names is never taken, so
 // nothing that comes, goes or is renamed beside a set moves its record.
 //

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/records/stats.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
+#include "tests/support/sessions/generated_content.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/round_set_screen_steps.h"
 #include "tests/support/sessions/suspend_game_steps.h"
@@ -338,50 +340,100 @@ std::string PersonsRounds(const CGameSessionDriver& session)
     return session.PersonsFolder() + "home/.local/share/Vantrell Pellucine/Rounds/";
 }
 
-// How a person's files are reached at the next start of the installed
-// game: the home or the data folder by another path, or the set's file
-// moved to another place the game reads sets from.
-struct HomeRoad
-{
-    const char* what;
-    void (*take)(CGameSessionDriver& next);
-};
-
 void MoveFile(const std::string& from, const std::string& to)
 {
     std::filesystem::create_directories(std::filesystem::path(to).parent_path());
     std::filesystem::rename(from, to);
 }
 
+// The person's records file with a record's name changed, as the game would
+// have written it had the set of the new name been played.
+void RenameRecord(const CGameSessionDriver& session, const std::string& from, const std::string& to)
+{
+    const std::string path = session.PersonsFolder() + "home/.config/Vantrell Pellucine/Stats.dat";
+    std::string text;
+    {
+        std::ifstream file(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    const std::string line = "Round Set Name=$XDG_DATA_HOME/Vantrell Pellucine/Rounds/";
+    const size_t at = text.find(line + from + "\r");
+    ASSERT_NE(at, std::string::npos) << "no record of \"" << from << "\" in the records:\n" << text;
+    text.replace(at + line.size(), from.size(), to);
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// How a person's files are reached at the next start of the installed
+// game: the home or the data folder by another path, the set's file moved
+// to another place the game reads sets from, or renamed where other sets
+// read as it too.
+struct HomeRoad
+{
+    const char* what;
+    void (*take)(CGameSessionDriver& next);
+    // The road puts a file into the installed folders, which the person's
+    // files put back do not undo: it runs in an installation of its own,
+    // the person's files copied there.
+    bool changesTheInstall = false;
+    // The person's sets told of as reading as "Mine", its file gone, none
+    // of which takes its record; none where "Mine" keeps it.
+    std::vector<const char*> keptApartBy = {};
+};
+
 const HomeRoad kHomeRoads[] =
     {
-        {"HOME spelt with \"//\"",
-         [](CGameSessionDriver& next) { next.SetVariable("HOME", next.PersonsFolder() + "/home"); }},
-        {"HOME with a trailing \"/\"",
-         [](CGameSessionDriver& next) { next.SetVariable("HOME", next.PersonsFolder() + "home/"); }},
-        {"HOME a link to the home",
-         [](CGameSessionDriver& next) {
+        {.what = "HOME spelt with \"//\"",
+         .take = [](CGameSessionDriver& next) { next.SetVariable("HOME", next.PersonsFolder() + "/home"); }},
+        {.what = "HOME with a trailing \"/\"",
+         .take = [](CGameSessionDriver& next) { next.SetVariable("HOME", next.PersonsFolder() + "home/"); }},
+        {.what = "HOME a link to the home",
+         .take =
+             [](CGameSessionDriver& next) {
     std::filesystem::create_directory_symlink(next.PersonsFolder() + "home", next.PersonsFolder() + "link");
     next.SetVariable("HOME", next.PersonsFolder() + "link");
          }},
-        {"the data folder moved to XDG_DATA_HOME",
-         [](CGameSessionDriver& next) {
+        {.what = "the data folder moved to XDG_DATA_HOME",
+         .take =
+             [](CGameSessionDriver& next) {
     MoveFile(next.PersonsFolder() + "home/.local/share", next.PersonsFolder() + "data");
     next.SetVariable("XDG_DATA_HOME", next.PersonsFolder() + "data");
          }},
-               {"the whole home copied to another user's path",
-                [](CGameSessionDriver& next) {
+               {.what = "the whole home copied to another user's path",
+                .take =
+                    [](CGameSessionDriver& next) {
     MoveFile(next.PersonsFolder() + "home", next.PersonsFolder() + "ines");
     next.SetVariable("HOME", next.PersonsFolder() + "ines");
                 }},
-    {"the set moved to the program folder's Rounds",
-     [](CGameSessionDriver& next) {
+    {.what = "the set moved to the program folder's Rounds",
+     .take =
+         [](CGameSessionDriver& next) {
     MoveFile(PersonsRounds(next) + "Mine.VantrellZK", next.Folder() + "Rounds/Mine.VantrellZK");
-     }},
-    {"the set moved to the game's data folder",
-     [](CGameSessionDriver& next) {
+     },
+     .changesTheInstall = true},
+    {.what = "the set moved to the game's data folder",
+     .take =
+         [](CGameSessionDriver& next) {
     MoveFile(PersonsRounds(next) + "Mine.VantrellZK", next.Folder() + "Data/Resources/Mine.VantrellZK");
-     }},
+     },
+     .changesTheInstall = true},
+    {.what = "the set renamed in letter case beside two copies in other letter cases",
+     .take =
+         [](CGameSessionDriver& next) {
+    const std::string rounds = PersonsRounds(next);
+    MoveFile(rounds + "Mine.VantrellZK", rounds + "mine.VantrellZK");
+    std::filesystem::copy_file(rounds + "mine.VantrellZK", rounds + "MINE.VantrellZK");
+    std::filesystem::copy_file(rounds + "mine.VantrellZK", rounds + "mIne.VantrellZK");
+     },
+     .keptApartBy = {"mine", "MINE", "mIne"}},
+    {.what = "the set removed beside one in another letter case that holds a record of its own",
+     .take =
+         [](CGameSessionDriver& next) {
+    const std::string rounds = PersonsRounds(next);
+    std::filesystem::remove(rounds + "Mine.VantrellZK");
+    MoveFile(rounds + "Other.VantrellZK", rounds + "mine.VantrellZK");
+    RenameRecord(next, "Other", "mine");
+     },
+     .keptApartBy = {"mine"}},
     };
 
 // "Play Game", the guest and "Resume Game" taken: whether the game resumed
@@ -401,30 +453,73 @@ bool ResumesOnTheChosenSet(CGameSessionDriver& session)
            FindNamedRoundSet() == GetCurrentRoundSet();
 }
 
+// "Mine" is chosen still, with all its rounds completed and its high score,
+// and its suspended game is offered and resumed on its rounds.
+void ExpectMineKeepsItsRecord(CGameSessionDriver& next, const HomeRoad& road)
+{
+    EXPECT_EQ(ChosenSetRead(), u"Mine") << road.what << ": the chosen set is " << Shown(ChosenSetRead());
+    const CPlayerStatsForRoundSet& record = *GetStats().GetCurrentRoundSetStats();
+    EXPECT_EQ(record.m_HighestRoundCompleted, 999u) << road.what << ": \"Mine\" lost its completed rounds";
+    EXPECT_TRUE(record.m_AllGamesPlayedCount == 1 && record.m_AllGamesPlayed[0]->m_PointsScored == kHighScore)
+        << road.what << ": \"Mine\" lost its high score";
+    EXPECT_TRUE(ResumesOnTheChosenSet(next))
+        << road.what << ": \"Play Game\" resumes no suspended game on \"Mine\"" << ShownWindows();
+}
+
+// The record of "Mine", its file gone, is taken by none of the sets reading
+// as it: one notice names each of them and says the game starts on the
+// standard set, which is the chosen one, and no set offers its suspended
+// game.
+void ExpectMinesRecordKeptApartAndTold(CGameSessionDriver& next, const HomeRoad& road)
+{
+    const std::string told = TakeFileNotices(next);
+    EXPECT_EQ(Occurrences(told, "for the round set once named \"Mine\" are kept apart:"), 1u)
+        << road.what << ": the record kept apart is not told of once: " << (told.empty() ? "no notice" : told);
+    for (const char* set : road.keptApartBy)
+        EXPECT_EQ(Occurrences(told, std::string("/Rounds/") + set + "\""), 1u)
+            << road.what << ": the notice does not name \"" << set << "\": " << told;
+    EXPECT_NE(told.find("It was the round set chosen last: the game starts on the standard set"), std::string::npos)
+        << road.what << ": the notice does not say the game starts on the standard set: " << told;
+    EXPECT_EQ(ChosenSetRead(), u"Vantrell Pellucine Standard")
+        << road.what << ": the chosen set is another set's file, " << Shown(ChosenSetRead());
+    for (const char* set : road.keptApartBy)
+    {
+        const std::u16string name = Units(NormalizedText(CString(set)));
+        EXPECT_FALSE(HasSuspendedGame(PersonsSetReadingAs(name)))
+            << road.what << ": \"" << set << "\" took the suspended game of \"Mine\"";
+    }
+    EXPECT_EQ(WhatPlayGameOffers(next, kGuest), "New Game Options")
+        << road.what << ": \"Play Game\" on the standard set offers another set's suspended game";
+}
+
 // The installed game, its person's set "Mine" holding all its rounds
-// completed, a high score and a suspended game, and chosen: whichever way
-// the next start reaches the person's files, the set keeps all of it and
-// stays chosen, and its suspended game is offered and resumed on its
-// rounds.
+// completed, a high score and a suspended game, and chosen, beside another
+// set of the person's: whichever way the next start reaches the person's
+// files, the set keeps all of it and stays chosen, and its suspended game
+// is offered and resumed on its rounds; where sets reading as it cannot
+// take its record, the person is told and the standard set is chosen. The
+// home's other spellings reach the very folder the files were left in.
 TEST_F(RecordsStayWithTheirFiles, AnInstalledGamesSetKeepsItsRecordWhicheverWayTheHomeIsReached)
 {
-    CGameSessionDriver made(CGameSessionDriver::Layout::Installed);
-    ASSERT_NO_FATAL_FAILURE(MakeSetsAndSuspendOnTheFirst(made, {u"Mine"}));
-    made.ShutDown();
+    CGameSessionDriver home(CGameSessionDriver::Layout::Installed);
+    ASSERT_NO_FATAL_FAILURE(MakeSetsAndSuspendOnTheFirst(home, {u"Mine", u"Other"}));
+    home.ShutDown();
+    const ScopedTempFolder left;
+    CopyFolderKeepingTimes(home.PersonsFolder(), left.Path(), std::string());
     for (const HomeRoad& road : kHomeRoads)
     {
         SCOPED_TRACE(road.what);
-        CGameSessionDriver next(CGameSessionDriver::Layout::Installed);
-        next.TakeFilesLeftBy(made);
-        road.take(next);
+        std::unique_ptr<CGameSessionDriver> elsewhere;
+        if (road.changesTheInstall)
+            elsewhere = std::make_unique<CGameSessionDriver>(CGameSessionDriver::Layout::Installed);
+        CGameSessionDriver& next = elsewhere ? *elsewhere : home;
+        next.TakePersonsFiles(left.Path());
+        ASSERT_NO_FATAL_FAILURE(road.take(next));
         StartAtTheMainMenu(next, kKeepsRunning);
-        EXPECT_EQ(ChosenSetRead(), u"Mine") << road.what << ": the chosen set is " << Shown(ChosenSetRead());
-        const CPlayerStatsForRoundSet& record = *GetStats().GetCurrentRoundSetStats();
-        EXPECT_EQ(record.m_HighestRoundCompleted, 999u) << road.what << ": \"Mine\" lost its completed rounds";
-        EXPECT_TRUE(record.m_AllGamesPlayedCount == 1 && record.m_AllGamesPlayed[0]->m_PointsScored == kHighScore)
-            << road.what << ": \"Mine\" lost its high score";
-        EXPECT_TRUE(ResumesOnTheChosenSet(next))
-            << road.what << ": \"Play Game\" resumes no suspended game on \"Mine\"" << ShownWindows();
+        if (road.keptApartBy.empty())
+            ExpectMineKeepsItsRecord(next, road);
+        else
+            ExpectMinesRecordKeptApartAndTold(next, road);
         next.ShutDown();
     }
     EXPECT_TRUE(m_Boxes.Boxes().empty());

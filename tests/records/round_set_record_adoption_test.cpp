@@ -238,22 +238,36 @@ TEST(RoundSetRecordAdoption, EachSetFindsTheRecordOfItsOwnFileWhateverComesGoesO
     ForgetRecords(player);
 }
 
-// Where several sets could take a record, the person is told every one of
-// them, and by what name the record was kept.
-TEST(RoundSetRecordAdoption, ARecordSeveralSetsReadAsIsToldOfNamingEach)
+// Where no set takes a record left behind, though some read as it (several
+// could, or the one that could holds a record of its own), the person is
+// told every one of them, why none takes it, and by what name the record
+// was kept.
+TEST(RoundSetRecordAdoption, ARecordKeptApartIsToldOfNamingEachSetReadingAsIt)
 {
     struct Case
     {
         std::vector<const char*> sets;
+        // Each set holds a record of its own.
+        bool holdTheirOwn;
         const char* told;
     };
     const Case cases[] = {
         {{"Ma\xC3\xAEtre", "./Rounds/MA\xC3\x8ETRE"},
+         false,
          "for the round set once named \"Ma\xC3\xAEtre\" are kept apart: the sets \"Ma\xC3\xAEtre\" and "
          "\"./Rounds/MA\xC3\x8ETRE\" both read as that name, and neither takes them"},
         {{"./Rounds/ma\xC3\xAEtre", "./Rounds/MA\xC3\x8ETRE", "./Rounds/mA\xC3\xAEtre"},
+         false,
          "for the round set once named \"Ma\xC3\xAEtre\" are kept apart: the sets \"./Rounds/ma\xC3\xAEtre\", "
          "\"./Rounds/MA\xC3\x8ETRE\" and \"./Rounds/mA\xC3\xAEtre\" all read as that name, and none takes them"},
+        {{"./Rounds/ma\xC3\xAEtre"},
+         true,
+         "for the round set once named \"Ma\xC3\xAEtre\" are kept apart: the set \"./Rounds/ma\xC3\xAEtre\" reads as "
+         "that name but holds records of its own: they stay in the records file."},
+        {{"Ma\xC3\x8ETRE", "./Rounds/MA\xC3\x8ETRE"},
+         true,
+         "for the round set once named \"Ma\xC3\xAEtre\" are kept apart: the sets \"Ma\xC3\x8ETRE\" and "
+         "\"./Rounds/MA\xC3\x8ETRE\" both read as that name, and neither takes them"},
     };
     struct PersonNoticeKept
     {
@@ -261,27 +275,32 @@ TEST(RoundSetRecordAdoption, ARecordSeveralSetsReadAsIsToldOfNamingEach)
     };
     SetPersonNoticeHook(&PersonNoticeKept::Hook);
     CPlayerStats& player = *GetStats().GetCurrentPlayer();
+    const CString left(u"Ma\u00EEtre");
     for (const Case& each : cases)
     {
+        SCOPED_TRACE(each.told);
         ForgetRecords(player);
-        player.GetRoundSetStats(CString(u"Ma\u00EEtre"));
         const ScopedRegisteredNameList sets("Round Sets", each.sets);
-        player.GetRoundSetStats(0);
+        for (size_t i = 0; each.holdTheirOwn && i < each.sets.size(); i++)
+            player.GetRoundSetStats(static_cast<int32_t>(i));
+        player.GetRoundSetStats(left);
+        AdoptLeftRecords(player);
         std::string told;
         for (const CString& notice : TakePersonNotices())
             told += ShownAsUtf8(notice);
-        EXPECT_NE(told.find(each.told), std::string::npos) << "the person is not told of every set: " << told;
-        EXPECT_STREQ(ShownAsUtf8(player.m_RoundSets[0]->m_RoundSetName).c_str(), "Ma\xC3\xAEtre")
-            << "a set took the record several read as";
+        EXPECT_NE(told.find(each.told), std::string::npos)
+            << "the person is not told of every set and why none takes the record: "
+            << (told.empty() ? "no notice" : told);
+        EXPECT_NE(player.FindRoundSetRecord(left), nullptr) << "a set took the record no set may take";
     }
     SetPersonNoticeHook(nullptr);
     ForgetRecords(player);
 }
 
 // The chosen set, once its name no listed set spells, is the file its
-// record went to, or the one set that reads as it; where several do, the
-// standard set stands in, the file keeps naming the chosen one and the
-// person is told so.
+// record went to, or the one set that reads as it; where several do, or its
+// record is kept apart, the standard set stands in, the file keeps naming
+// the chosen one and the person is told so.
 TEST(RoundSetRecordAdoption, TheChosenSetFollowsItsRecordAndTakesNoOtherSetsFile)
 {
     struct Case
@@ -290,40 +309,70 @@ TEST(RoundSetRecordAdoption, TheChosenSetFollowsItsRecordAndTakesNoOtherSetsFile
         const char* chosen;
         bool hasRecord;
         std::vector<const char*> sets;
+        // Each set holds a record of its own.
+        bool setsHoldTheirOwn;
         // The set chosen now, or -1 for the standard one, which the list
         // holds last.
         int32_t found;
+        // Where the standard one stands in: what the person is told of the
+        // sets reading as the chosen one.
+        const char* told;
     };
     const Case cases[] = {
         {"renamed in Cyrillic letter case",
          "./Rounds/\xD0\xA3\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8",
          true,
          {"./Rounds/\xD1\x83\xD1\x80\xD0\xBE\xD0\xB2\xD0\xBD\xD0\xB8"},
-         0},
+         false,
+         0,
+         nullptr},
         {"renamed from \"Stra\xC3\x9F"
          "e\" to \"STRASSE\"",
          "./Rounds/Stra\xC3\x9F"
          "e",
          true,
          {"./Rounds/STRASSE"},
-         0},
+         false,
+         0,
+         nullptr},
         {"the person's folder reached by another path",
          "/home/ada/.local/share/Vantrell Pellucine/Rounds/Mine",
          false,
          {"./Rounds/Mine", "/home//ada/.local/share/Vantrell Pellucine/Rounds/Mine"},
-         1},
-        {"moved to another place, no record of it kept", "./Rounds/Mine", false, {"Extra/Mine"}, 0},
+         false,
+         1,
+         nullptr},
+        {"moved to another place, no record of it kept", "./Rounds/Mine", false, {"Extra/Mine"}, false, 0, nullptr},
         {"renamed where a set in another letter case was listed before it",
          "./Rounds/Mine",
          true,
          {"./Rounds/MINE", "./Rounds/mine"},
-         -1},
-        {"three sets read as it", "./Rounds/Mine", true, {"./Rounds/mine", "./Rounds/MINE", "./Rounds/mIne"}, -1},
+         false,
+         -1,
+         "the sets \"./Rounds/MINE\" and \"./Rounds/mine\" both read as that name, and neither takes them"},
+        {"three sets read as it",
+         "./Rounds/Mine",
+         true,
+         {"./Rounds/mine", "./Rounds/MINE", "./Rounds/mIne"},
+         false,
+         -1,
+         "the sets \"./Rounds/mine\", \"./Rounds/MINE\" and \"./Rounds/mIne\" all read as that name, and none takes "
+         "them"},
         {"three sets read as it, no record of it kept",
          "./Rounds/Mine",
          false,
          {"./Rounds/mine", "./Rounds/MINE", "./Rounds/mIne"},
-         -1},
+         false,
+         -1,
+         "the sets \"./Rounds/mine\", \"./Rounds/MINE\" and \"./Rounds/mIne\" all read as that name, and none is "
+         "taken for it"},
+        {"removed where the one set reading as it holds a record of its own",
+         "./Rounds/Mine",
+         true,
+         {"./Rounds/mine"},
+         true,
+         -1,
+         "the set \"./Rounds/mine\" reads as that name but holds records of its own"},
     };
     struct PersonNoticeKept
     {
@@ -339,8 +388,11 @@ TEST(RoundSetRecordAdoption, TheChosenSetFollowsItsRecordAndTakesNoOtherSetsFile
         const int32_t standard = static_cast<int32_t>(listed.size() - 1);
         CStats stats;
         stats.ApplyPlayerRules();
+        CPlayerStats& player = *stats.GetCurrentPlayer();
+        for (size_t i = 0; each.setsHoldTheirOwn && i < each.sets.size(); i++)
+            player.GetRoundSetStats(RoundSetRecordName(CString(each.sets[i])));
         if (each.hasRecord)
-            stats.GetCurrentPlayer()->GetRoundSetStats(RoundSetRecordName(CString(each.chosen)));
+            player.GetRoundSetStats(RoundSetRecordName(CString(each.chosen)));
         stats.StandInRoundSet(standard);
         stats.m_MissingRoundSetName = each.chosen;
         FindTheChosenSet(stats);
@@ -355,17 +407,71 @@ TEST(RoundSetRecordAdoption, TheChosenSetFollowsItsRecordAndTakesNoOtherSetsFile
             continue;
         }
         EXPECT_STREQ(stats.m_MissingRoundSetName.GetText(), each.chosen) << "the chosen set's name was not kept";
-        if (each.sets.size() > 2)
-        {
-            EXPECT_NE(told.find("\"./Rounds/mine\", \"./Rounds/MINE\" and \"./Rounds/mIne\" all read as that name"),
-                      std::string::npos)
-                << told;
-            EXPECT_NE(told.find("the game starts on the standard set, \"Vantrell Pellucine Standard\""),
-                      std::string::npos)
-                << "the notice does not say the standard set is played: " << told;
-        }
+        EXPECT_NE(told.find(each.told), std::string::npos)
+            << "the notice does not name every set reading as the chosen one: " << (told.empty() ? "none" : told);
+        EXPECT_NE(told.find("It was the round set chosen last: the game starts on the standard set, \"Vantrell "
+                            "Pellucine Standard\""),
+                  std::string::npos)
+            << "the notice does not say the standard set is played: " << (told.empty() ? "none" : told);
     }
     SetPersonNoticeHook(nullptr);
+}
+
+// A player holding two records of one set, as a file edited by hand (one
+// record written twice) or the last version (under two paths to the
+// person's folder) leaves them: the first is the set's, the other is set
+// aside, and the person is told in words true of either.
+TEST(RoundSetRecordAdoption, TwoRecordsOfOneSetKeepTheFirstAndTellTheOtherSetAside)
+{
+    struct Case
+    {
+        const char* what;
+        std::u16string first;
+        std::u16string second;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"one record written twice", u"./Rounds/Mine", u"./Rounds/Mine",
+         "hold more than one record of the round set \"Mine\", under one name or under several paths to its folder: "
+         "the first is the set's, and the others are set aside: they stay in the records file."},
+        {"the last version's records under two paths", u"/home/ada/.local/share/Vantrell Pellucine/Rounds/Yours",
+         u"/home//ada/.local/share/Vantrell Pellucine/Rounds/Yours",
+         "hold more than one record of the round set \"Yours\", under one name or under several paths to its folder: "
+         "the first is the set's, and the others are set aside: they stay in the records file."},
+    };
+    struct PersonNoticeKept
+    {
+        static void Hook() {}
+    };
+    SetPersonNoticeHook(&PersonNoticeKept::Hook);
+    CStats& stats = GetStats();
+    CPlayerStats& player = *stats.GetCurrentPlayer();
+    const ArrayProperty& records =
+        *static_cast<const ArrayProperty*>(CPlayerStats::SGetClassInfo()->FindProperty("Stats For Round Sets"));
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        ForgetRecords(player);
+        for (const std::u16string& name : {each.first, each.second})
+        {
+            auto* record = new CPlayerStatsForRoundSet;
+            record->m_RoundSetName = CString(name.c_str());
+            record->m_HighestRoundCompleted = player.m_RoundSetCount + 1;
+            *static_cast<CObject**>(records.AppendElement(&player)) = record;
+        }
+        NameRecordsByTheirPlaces(stats, true);
+        std::string told;
+        for (const CString& notice : TakePersonNotices())
+            told += ShownAsUtf8(notice);
+        EXPECT_NE(told.find(each.told), std::string::npos)
+            << "the notice does not say what holds: " << (told.empty() ? "none" : told);
+        ASSERT_EQ(player.m_RoundSetCount, 2u) << "a record was lost";
+        EXPECT_EQ(player.m_RoundSets[0]->m_HighestRoundCompleted, 1u);
+        EXPECT_FALSE(IsSetAsideRecordName(player.m_RoundSets[0]->m_RoundSetName)) << "the first is not the set's";
+        EXPECT_TRUE(IsSetAsideRecordName(player.m_RoundSets[1]->m_RoundSetName)) << "the other is not set aside";
+    }
+    SetPersonNoticeHook(nullptr);
+    ForgetRecords(player);
 }
 
 // A record name holds the file's bytes: a name in Latin-1 and its UTF-8

@@ -42,26 +42,27 @@
 
 namespace {
 
-struct EntryIdentity
+struct HeldEntry
 {
     dev_t device;
     ino_t inode;
-
-    bool operator==(const EntryIdentity&) const = default;
+    // Open while the lock is held: closing it releases the lock.
+    int descriptor;
 };
 
-// The entries this program holds a lock on; their files stay open (closing
-// one would release its lock).
-std::vector<EntryIdentity>& HeldEntries()
+// The entries this program holds a lock on.
+std::vector<HeldEntry>& HeldEntries()
 {
-    static std::vector<EntryIdentity> held;
+    static std::vector<HeldEntry> held;
     return held;
 }
 
 bool IsHeldHere(const struct stat& entry)
 {
-    const std::vector<EntryIdentity>& held = HeldEntries();
-    return std::find(held.begin(), held.end(), EntryIdentity{entry.st_dev, entry.st_ino}) != held.end();
+    const std::vector<HeldEntry>& held = HeldEntries();
+    return std::any_of(held.begin(), held.end(), [&](const HeldEntry& one) {
+        return one.device == entry.st_dev && one.inode == entry.st_ino;
+    });
 }
 
 // The file of the desktop's lock; -1 while this program holds none.
@@ -116,7 +117,7 @@ LockTaken TakeLock(int descriptor)
             return error == EWOULDBLOCK ? LockTaken::kHeldElsewhere : LockTaken::kNotKept;
         }
     }
-    HeldEntries().push_back({entry.st_dev, entry.st_ino});
+    HeldEntries().push_back({entry.st_dev, entry.st_ino, descriptor});
     return LockTaken::kTaken;
 }
 
@@ -215,6 +216,14 @@ FolderLock AcquireFolderLock(const std::string& folder, const char* name)
     }
     lock.heldElsewhere = TakeLock(file.descriptor) == LockTaken::kHeldElsewhere;
     return lock;
+}
+
+void ReleaseProgramLocks()
+{
+    for (const HeldEntry& entry : HeldEntries())
+        close(entry.descriptor);
+    HeldEntries().clear();
+    s_HeldLock = -1;
 }
 
 // A reader may come between the two calls and find the note empty, which

@@ -40,6 +40,11 @@ struct FolderLock
 // nothing more to tell.
 FolderLock AcquireFolderLock(const std::string& folder, const char* name);
 
+// Releases every lock the process took above, as its end does: for a
+// program started again within the process (a test's next session), which
+// may run on the same folders.
+void ReleaseProgramLocks();
+
 // What the copy holding the lock leaves for the copies it turns away (how
 // they reach its window), in the lock's file: empty from the moment the
 // lock is taken, replaced by each note. False when it was not written

@@ -232,3 +232,27 @@ TEST(SingleInstance, OneFolderReachedByTwoNamesIsHeldOnce)
         EXPECT_TRUE(IsHeldByAProgram(name + ".in-use.lock")) << name;
     }
 }
+
+// A program started again within the process (a test's next session) on the
+// same folders takes the locks its earlier start released, and holds them
+// against another program, as a start of its own would.
+TEST(SingleInstance, LocksReleasedAreTakenAgainByTheNextStart)
+{
+    ScopedTempFolder runtime;
+    ScopedTempFolder files;
+    setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    const std::string folder = files.Path() + "Vantrell Pellucine/";
+    const std::string desktopLock = runtime.Path() + "Again.lock";
+    ASSERT_TRUE(AcquireSingleInstanceLock("Again.lock"));
+    ASSERT_FALSE(AcquireFolderLock(folder, ".in-use.lock").heldElsewhere);
+    ReleaseProgramLocks();
+    EXPECT_FALSE(IsHeldByAProgram(desktopLock)) << "the program's lock stayed once released";
+    EXPECT_FALSE(IsHeldByAProgram(folder)) << "the lock on the files' folder stayed once released";
+    EXPECT_FALSE(IsHeldByAProgram(folder + ".in-use.lock")) << "the lock beside the files stayed once released";
+    ASSERT_TRUE(AcquireSingleInstanceLock("Again.lock"));
+    ASSERT_FALSE(AcquireFolderLock(folder, ".in-use.lock").heldElsewhere);
+    EXPECT_TRUE(IsHeldByAProgram(desktopLock)) << "the program's lock taken again is not held";
+    EXPECT_TRUE(IsHeldByAProgram(folder)) << "the lock on the files' folder taken again is not held";
+    EXPECT_TRUE(IsHeldByAProgram(folder + ".in-use.lock")) << "the lock beside the files taken again is not held";
+    ReleaseProgramLocks();
+}

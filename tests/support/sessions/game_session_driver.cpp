@@ -11,6 +11,7 @@
 #include "engine/app/program_entry.h"
 #include "engine/platform/files/file_system.h"
 #include "engine/platform/system/end_request_signals.h"
+#include "engine/platform/system/single_instance.h"
 #include "engine/platform/system/tick_counter.h"
 #include "engine/ui/tree/window_toolkit.h"
 #include "game/frontend/autopilot/autopilot.h"
@@ -76,15 +77,22 @@ void CGameSessionDriver::TakeFilesLeftBy(const CGameSessionDriver& earlier)
     // a copy made now would be newer than the pictures converted from it,
     // and the next start would convert them all again.
     if (m_Layout == Layout::Installed)
-        CopyFolderKeepingTimes(earlier.PersonsFolder(), PersonsFolder(), std::string());
+        TakePersonsFiles(earlier.PersonsFolder());
     else
         CopyFolderKeepingTimes(earlier.Folder(), Folder(), ".runtime");
+}
+
+void CGameSessionDriver::TakePersonsFiles(const std::string& copy)
+{
+    std::filesystem::remove_all(PersonsFolder());
+    CopyFolderKeepingTimes(copy, PersonsFolder(), std::string());
 }
 
 bool CGameSessionDriver::Start(const std::string& scriptPath)
 {
     static CGameControllerServices s_Services;
     m_StartSetState = true;
+    m_ShutDown = false;
     m_Environment.Set("VP_FAKE_CLOCK", "1");
     m_Environment.Set("VP_AUTOPILOT", scriptPath);
     m_Environment.Set("XDG_RUNTIME_DIR", m_Folder.Path() + ".runtime");
@@ -152,6 +160,7 @@ void CGameSessionDriver::ShutDown()
 {
     ShutDownGame();
     m_ShutDown = true;
+    m_Variables.clear();
     PutBackWhatStartSet();
 }
 
@@ -164,6 +173,8 @@ void CGameSessionDriver::PutBackWhatStartSet()
     m_StartSetState = false;
     CAutopilot::EndRun();
     CStats::EndProgramRun();
+    // Once the records are saved: the files they guarded are no one's.
+    ReleaseProgramLocks();
     StopListeningForEndRequests();
     SetGameServices(m_PreviousServices);
     SetNanosecondClock(m_PreviousClock);

@@ -19,7 +19,8 @@ class CGameServices;
 // on the fake clock) and its close, without the process ending. The test
 // reads the controller, the playfield, the records and the recorder
 // directly between passes. Sessions of one process follow one another, each
-// starting as the first did.
+// starting as the first did; a session shut down may start again, the
+// program's next start on the same folders.
 //
 // A session may run the program as installed: its program folder lies where
 // an install puts it (.../share/games/vantrell-pellucine/), which the game
@@ -45,11 +46,15 @@ public:
     // earlier session left it, the player's records and sets included, but
     // for its runtime files: the program's next start.
     void TakeFilesLeftBy(const CGameSessionDriver& earlier);
+    // An installed session's person folder as the copy holds it (the files
+    // an earlier start left, copied with CopyFolderKeepingTimes), whatever
+    // it held before: a start on the very folder the files were left in.
+    void TakePersonsFiles(const std::string& copy);
     const std::string& Folder() const { return m_ProgramFolder; }
     // An installed session's person folder, with its trailing "/".
     std::string PersonsFolder() const { return m_Folder.Path() + "person/"; }
     // A variable of the environment the next start runs with (HOME,
-    // XDG_DATA_HOME, ...); an empty value unsets it.
+    // XDG_DATA_HOME, ...), and no later one; an empty value unsets it.
     void SetVariable(const char* name, const std::string& value) { m_Variables.emplace_back(name, value); }
 
     // Starts the program with the script (a path); false when it did not
