@@ -76,15 +76,17 @@ std::string KindName(std::type_index kind)
 }
 
 // Where a person clicks a control: a window on its title, a list on its
-// first row, a spin box on its up arrow, a tab control on its first tab,
-// anything else in its middle.
+// first row, a spin box on its up arrow, a tab control on the tab of the
+// page it shows (the window opens on the page shown last, which a click on
+// a tab of another page chose: the controls collected as it opened stay
+// shown), anything else in its middle.
 CPoint WhereToClick(const CJWindow* control)
 {
     const CRect& rect = control->GetScreenRect();
     if (control->GetTitleHeight() > 0)
         return CPoint{(rect.left + rect.right) / 2, rect.top + control->GetTitleHeight() / 2};
     if (const auto* tabs = dynamic_cast<const CJTabControl*>(control))
-        return TabCentreOf(*tabs, 0);
+        return TabCentreOf(*tabs, tabs->GetCurrentPage());
     if (const auto* spin = dynamic_cast<const CJSpinBox*>(control); spin != nullptr && spin->GetUpButton()->IsVisible())
         return CentreOf(spin->GetUpButton());
     if (dynamic_cast<const CJListBox*>(control) != nullptr)

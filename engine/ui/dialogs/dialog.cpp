@@ -1,6 +1,7 @@
 #include "engine/ui/dialogs/dialog.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/app/input/mouse_state.h"
 #include "engine/core/localization/localized_string.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/screen/screen_window.h"
 #include "engine/ui/skins/skin_painter.h"
 #include "engine/ui/skins/skin_theme.h"
+#include "engine/ui/tree/choice_order.h"
 #include "engine/ui/tree/key_codes.h"
 
 namespace {
@@ -46,6 +48,22 @@ int32_t EdgeCursorEntry(int32_t mask, bool dragging)
     if (entry == 0)
         return 0;
     return dragging ? entry + 1 : entry;
+}
+
+// The choice (choice_order.h) the keys rest on as the dialog opens: down
+// through the windows in front from the child they open on; null where they
+// rest on none.
+const CJWindow* ChoiceTheKeysOpenOn(CJDialog& dialog)
+{
+    const std::vector<CJWindow*> choices = ChoicesInReadingOrder(dialog);
+    for (CJWindow* window = ChildTheKeysOpenOn(dialog); window != nullptr; window = window->GetFrontChild())
+    {
+        if (std::find(choices.begin(), choices.end(), window) != choices.end())
+            return window;
+        if (window->KeepsKeysFromChildren() || dynamic_cast<const CJDialog*>(window) != nullptr)
+            return nullptr;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -384,12 +402,14 @@ void CJDialog::SetDefaultButton(CJButton* button)
     m_AnswersEnter = true;
     if (button == nullptr || !button->TakesKeyPress())
         return;
-    // The window opens on its usual answer, whatever its first control: the
-    // keys start there, so that it stands framed, Enter presses it and the
-    // arrows walk on from it. A box, a list or a slider given the keys
-    // keeps them: what is typed or arrowed first goes there, as ever.
-    const CJWindow* front = FrontControl();
-    if (front != nullptr && front->IsVisible() && front->IsTabStop() && dynamic_cast<const CJButton*>(front) == nullptr)
+    // The window opens on its usual answer where it would open on another
+    // button: the keys start there, so that it stands framed, Enter presses
+    // it and the arrows walk on from it. Where they would start in a list,
+    // a box or a slider, past a close box or a header in front, they stay:
+    // what is arrowed or typed first chooses there, and Enter presses the
+    // usual answer all the same, framed.
+    const CJWindow* opening = ChoiceTheKeysOpenOn(*this);
+    if (opening != nullptr && dynamic_cast<const CJButton*>(opening) == nullptr)
         return;
     button->TakeFocusBelow(this);
 }

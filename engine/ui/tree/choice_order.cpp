@@ -64,6 +64,15 @@ std::vector<CJWindow*> ChoicesInReadingOrder(CJWindow& window)
     return choices;
 }
 
+CJWindow* ChildTheKeysOpenOn(CJWindow& window)
+{
+    CJWindow* front = window.GetFrontChild();
+    if (front == nullptr || (front->IsVisible() && front->IsTabStop()))
+        return front;
+    CJWindow* stop = front->NextTabStop();
+    return stop != nullptr ? stop : front;
+}
+
 bool StepToChoice(CJWindow& window, bool forward)
 {
     const std::vector<CJWindow*> choices = ChoicesInReadingOrder(window);

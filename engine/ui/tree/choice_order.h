@@ -13,6 +13,12 @@ class CJWindow;
 // whatever order the windows were raised in.
 std::vector<CJWindow*> ChoicesInReadingOrder(CJWindow& window);
 
+// The child the keys rest on once the window is linked into the tree: the
+// one in front when it is a stop of the keys, else the first stop after it
+// (a close box, a header or a label in front is passed over); the one in
+// front when there is no stop; null without children.
+CJWindow* ChildTheKeysOpenOn(CJWindow& window);
+
 // The keys given to the choice after the one that holds them (before it,
 // backward), round from the last to the first; from none, to the first (the
 // last). False when the window has no choice.

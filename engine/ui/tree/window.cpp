@@ -5,6 +5,7 @@
 
 #include "engine/app/input/mouse_state.h"
 #include "engine/ui/drawing/bevel.h"
+#include "engine/ui/tree/choice_order.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/keys_way_back.h"
 #include "engine/ui/screen/screen_window.h"
@@ -323,11 +324,8 @@ void CJWindow::SetTransparent(bool transparent)
 
 void CJWindow::FocusFirstTabStopOf(CJWindow* child)
 {
-    CJWindow* front = child->m_pFrontChild;
-    if (front == nullptr || (front->m_Visible && front->m_TabStop))
-        return;
-    CJWindow* tabStop = front->NextTabStop();
-    if (tabStop == nullptr)
+    CJWindow* tabStop = ChildTheKeysOpenOn(*child);
+    if (tabStop == child->m_pFrontChild)
         return;
     CToolkitState& toolkit = GetToolkitState();
     bool outline = toolkit.m_FocusOutline;

@@ -9,14 +9,17 @@
 #include "engine/graphics/sequences/sequence.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/edit_box.h"
+#include "engine/ui/controls/list_box.h"
 #include "engine/ui/controls/panel.h"
 #include "engine/ui/controls/resize_control.h"
+#include "engine/ui/controls/static_text.h"
 #include "engine/ui/dialogs/dialog.h"
 #include "engine/ui/tree/deferred_destroy.h"
 #include "engine/ui/tree/input_capture_window.h"
 #include "engine/ui/tree/key_codes.h"
 #include "engine/ui/tree/placement_codes.h"
 #include "engine/ui/tree/toolkit_state.h"
+#include "tests/support/files/test_name_list.h"
 #include "tests/support/pictures/font_test_folder.h"
 #include "tests/support/pictures/frame_pixels.h"
 #include "tests/support/pictures/grey_palette.h"
@@ -325,4 +328,65 @@ TEST_F(Dialogs, EnterPressesTheOneButtonDrawnFramedTheOneWithTheKeysElseTheDefau
     EXPECT_EQ(FramedCaptions(m_pTree->Frame(), *plain), "");
     EXPECT_FALSE(m_pTree->Type(KEY_ENTER));
     EXPECT_FALSE(button->TakeClicked());
+}
+
+// A window opens on its usual answer, framed, where the keys would start on
+// another button; where they would start in a control that takes them
+// itself, past a close box and a header in front of it, they stay there:
+// the arrows choose in the list, and Enter presses the usual answer all the
+// same, framed from the start.
+TEST_F(Dialogs, AWindowOpensOnItsUsualAnswerUnlessItsFirstStopIsAListOrABox)
+{
+    CTestNameList rows({"First", "Second", "Third"});
+    enum class EFirstStop
+    {
+        List,
+        Box,
+        Button,
+    };
+    const std::pair<const char*, EFirstStop> cases[] = {
+        {"a list", EFirstStop::List},
+        {"a box", EFirstStop::Box},
+        {"another button", EFirstStop::Button},
+    };
+    for (const auto& [what, kind] : cases)
+    {
+        SCOPED_TRACE(what);
+        auto* window = new CJInputCaptureWindow(&m_pTree->Root(), "Pick");
+        window->AddCloseBox();
+        window->AddChild(new CJStaticText(window, "Name"), place::TOP_LEFT);
+        CJListBox* list = nullptr;
+        CJWindow* first = nullptr;
+        if (kind == EFirstStop::List)
+        {
+            first = list = new CJListBox(window, &rows, nullptr, 0, false);
+            list->SetSize(200, 80);
+        }
+        else if (kind == EFirstStop::Box)
+            first = new CJEditBox(window, "123456789012");
+        else
+            first = new CJButton(window, "Shoot");
+        window->AddChild(first, place::BELOW_PREVIOUS);
+        auto* usual = new CJButton(window, "Select");
+        window->AddChild(usual, place::BELOW_PREVIOUS);
+        window->AddChild(new CJButton(window, "New"), place::RIGHT_OF_PREVIOUS);
+        window->SetDefaultButton(usual);
+        if (list != nullptr)
+            list->SelectId(1, true);
+        m_pTree->Root().AddChildFront(window, place::CENTRED);
+
+        CJWindow* keysIn = kind == EFirstStop::Button ? usual : first;
+        EXPECT_TRUE(IsInSubtree(m_pTree->Root().FindFocusedLeaf(), keysIn))
+            << "the window opened with the keys elsewhere than on " << (keysIn == usual ? "its usual answer" : what);
+        m_pTree->DrawTree();
+        EXPECT_EQ(FramedCaptions(m_pTree->Frame(), *window), "\"Select\"");
+        if (list != nullptr)
+        {
+            EXPECT_TRUE(m_pTree->Type(KEY_UP));
+            EXPECT_EQ(list->GetSelectedId(), 0) << "Up chose no row above in the list";
+        }
+        EXPECT_TRUE(m_pTree->Type(KEY_ENTER));
+        EXPECT_TRUE(usual->TakeClicked()) << "Enter did not press the usual answer";
+        window->Destroy();
+    }
 }
