@@ -199,11 +199,13 @@ static std::vector<std::string> SlashParts(const std::string& name)
     return parts;
 }
 
-// The path resolved so far, and whether every part of it exists.
+// The path resolved so far, whether every part of it exists, and whether
+// a "\" of it was read as a stored reference's.
 struct ResolvedPath
 {
     std::string path;
     bool stillExists = true;
+    bool isStoredReference = false;
 };
 
 static void AddPart(ResolvedPath& resolved, const std::string& component)
@@ -227,16 +229,17 @@ static void AddPart(ResolvedPath& resolved, const std::string& component)
 }
 
 // Whether a part holding a "\" is a stored reference, whose "\" part its
-// folders: no entry is so spelt, and what comes before its first "\" is
-// "." or "..", or a folder that stands where the part would be (a folder
-// of the data that a file written elsewhere names). Else each "\" is a
-// letter, of the entry so spelt or of a new one, which is made as spelt.
+// folders: no entry is so spelt, and an earlier part of the name was read
+// so, or what comes before its first "\" is "." or "..", or a folder that
+// stands where the part would be (a folder of the data that a file
+// written elsewhere names). Else each "\" is a letter, of the entry so
+// spelt or of a new one, which is made as spelt.
 static bool IsStoredReference(const ResolvedPath& resolved, const std::string& part)
 {
     if (resolved.stillExists && !FindComponent(resolved.path, part).empty())
         return false;
     const std::string first = part.substr(0, part.find('\\'));
-    if (first == "." || first == "..")
+    if (resolved.isStoredReference || first == "." || first == "..")
         return true;
     if (first.empty() || !resolved.stillExists)
         return false;
@@ -255,6 +258,7 @@ static bool AddNamePart(ResolvedPath& resolved, const std::string& part)
         AddPart(resolved, part);
         return false;
     }
+    resolved.isStoredReference = true;
     for (const std::string& folderPart : SlashParts(NormalizeSeparators(part)))
         AddPart(resolved, folderPart);
     return true;
@@ -313,6 +317,7 @@ std::string ResolveFolderOfLastPart(const std::string& name, std::string* lastPa
     // A stored reference's last part leaves its folders to the folder.
     if (lastPart->find('\\') != std::string::npos && IsStoredReference(resolved, *lastPart))
     {
+        resolved.isStoredReference = true;
         const std::string folders = NormalizeSeparators(*lastPart);
         const size_t lastSlash = folders.rfind('/');
         for (const std::string& folderPart : SlashParts(folders.substr(0, lastSlash)))

@@ -24,7 +24,8 @@
 // entry so spelt where there is one. Where there is none, the part is a
 // stored reference, whose "\" part its folders (data written elsewhere,
 // and the settings' ".\" names), when what comes before its first "\" is
-// "." or ".." or a folder that stands there: a reference leads into the
+// "." or ".." or a folder that stands there, or an earlier part of the
+// name was read so: a reference leads into the
 // folders it names, so every one read before still reads, and one that
 // names a new file in a folder that stands makes it there. Else it is the
 // name of a new entry, "\" and all, made as spelt ("AC\DC" typed as a new

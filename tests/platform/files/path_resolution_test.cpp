@@ -96,6 +96,8 @@ TEST(PathResolution, ABackslashIsALetterOfAnEntrySoSpeltElseAStoredReferencesFol
         {"Rounds/\\Lead.VantrellZK", "Rounds/\\Lead.VantrellZK", false},
         {"Rounds/Plain\\x", "Rounds/Plain\\x", false},
         {"Rounds/New/a\\b", "Rounds/New/a\\b", false},
+        // Once a stored reference, every "\\" of the name parts folders.
+        {"Rounds\\New/a\\b", "Rounds/New/a/b", true},
     };
     for (const auto& c : cases)
     {
