@@ -296,7 +296,7 @@ std::string ResolveSystemPath(const std::string& name)
     // A name that ends with a separator names a folder; a "\" at its end
     // that is a letter of the last part is no separator.
     const bool endsAsFolder = name.size() > 1 && (name.back() == '/' || name.back() == '\\');
-    if (endsAsFolder && resolved.path != "/" && resolved.path.back() != '\\')
+    if (endsAsFolder && !resolved.path.empty() && resolved.path != "/" && resolved.path.back() != '\\')
         resolved.path += '/';
     return resolved.path;
 }
