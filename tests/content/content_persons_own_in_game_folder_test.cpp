@@ -84,6 +84,25 @@ TEST_F(ContentPersonsOwnInGameFolder, APersonsStyleThatDoesNotReadIsToldAndPasse
         << m_Stderr;
 }
 
+// A backslash is a letter of a file's name: a style of the person's named
+// "Common\Blue", beside the game's "Common/Blue", is theirs, and when it
+// does not read it is told and passed over, where it was taken for the
+// game's style and ended the start with the report.
+TEST_F(ContentPersonsOwnInGameFolder, APersonsStyleNamedAsTheGamesWithABackslashIsTheirs)
+{
+    const std::string own = "Data/Resources/Brick Style Sheets/Common\\Blue.BrickStyleSheet";
+    WriteProgramFile(own, "");
+    WriteProgramFile("editor.txt", EditorScript(FileNoticeBoxSteps({"Blue.BrickStyleSheet"})));
+    EXPECT_EQ(Run("", "VP_AUTOPILOT=editor.txt"), 0)
+        << "the editor did not open over the style: " << m_Stderr << ReadProgramFile("autopilot.errors");
+    EXPECT_EQ(CountInStderr("Unreadable Data File"), 0u) << m_Stderr;
+    EXPECT_EQ(CountInStderr("\"Resources/Brick Style Sheets/Common\\Blue.BrickStyleSheet\" is empty or damaged and "
+                            "cannot be read, so the game goes on without it."),
+              1u)
+        << m_Stderr;
+    EXPECT_EQ(ReadProgramFile(own), "") << "the file was replaced";
+}
+
 // The person's "Rounds" folder with something else in its place: a named
 // pipe, a link to a device, a loop of links, a link to nothing. The start
 // tells which folder and the system's reason, where it said nothing and

@@ -15,7 +15,9 @@
 #include "game/bricks/round_sets/new_round_set_dialog.h"
 #include "game/bricks/round_sets/round_set_library.h"
 #include "game/bricks/round_sets/select_round_set_screen.h"
+#include "game/bricks/styles/brick_style_sheet.h"
 #include "game/playfield/round/tutorial.h"
+#include "tests/support/files/name_bytes.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
@@ -30,8 +32,8 @@
 // or pasted into the editor's New Round Set box, which makes the set or
 // says why not; the program is left and started again, and the set list
 // shows every set made and none refused: a set's name may begin with a dot
-// or a dash and end with a dot, as the list finds such sets again; only a
-// name too long for a file is refused. A set named as the standard
+// or a dash and end with a dot, as the list finds such sets again, and a
+// backslash is a letter of it; only a name too long for a file is refused. A set named as the standard
 // set's file keeps a record of its own.
 
 // The tests and their helpers stand in a namespace of their own, apart from
@@ -40,8 +42,8 @@ namespace names_found_again {
 
 const char* const kKeepsRunning = "wait 100000\nquit\n";
 const char* const kBlankEndsDropped = "Spaces at the ends of a name are dropped.";
-const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot "
-                                   "or a dash, or ends with a dot, is passed over";
+const char* const kListedNowhere = "Can not create file.  This name can not be used.  A name that begins with a dot, "
+                                   "a dash or a backslash, or ends with a dot or a backslash, is passed over";
 const char* const kTooLong =
     "Can not create file.  This name can not be used.  The name is longer than a file's name may be.";
 
@@ -72,6 +74,9 @@ const std::vector<NameCase>& Names()
         {"letters of two scripts", u"Zo\u00EB \u65E5\u672C", false, nullptr, u"Zo\u00EB \u65E5\u672C"},
         {"spaces at the ends", u"  Spaced  ", true, nullptr, u"Spaced"},
         {"a dot inside", u"Mid.Dot", true, nullptr, u"Mid.Dot"},
+        // A backslash is a letter of the file's name, never a folder's end.
+        {"a backslash inside", u"AC\\DC", true, nullptr, u"AC\\DC"},
+        {"a leading backslash", u"\\Lead", true, nullptr, u"\\Lead"},
         // The file's name with its extension fills the 255 bytes a name
         // may take; a list shows a hundred characters of a name.
         {"the longest name", std::u16string(244, u'L'), true, nullptr, std::u16string(100, u'L') + u"..."},
@@ -96,8 +101,9 @@ std::string MakeASet(CGameSessionDriver& session, SelectRoundSetScreen& screen, 
     // they are there.
     const bool blankEnds = !name.typed.empty() && (name.typed.front() == u' ' || name.typed.back() == u' ');
     EXPECT_EQ(FindShownWindow(box, kBlankEndsDropped) != nullptr, blankEnds)
-        << name.what << (blankEnds ? ": the box does not say that the spaces at the ends are dropped"
-                                   : ": the box says spaces are dropped where the name has none");
+        << name.what
+        << (blankEnds ? ": the box does not say that the spaces at the ends are dropped"
+                      : ": the box says spaces are dropped where the name has none");
     ClickOn(session, FindShownWindow(box, "Save"));
     const std::string said = TakeRefusal(session);
     if (!said.empty())
@@ -118,12 +124,13 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
         if (name.refusal == nullptr)
         {
             EXPECT_EQ(said, "") << name.what << " was refused";
-            EXPECT_TRUE(IsListed(*screen, name.listed)) << name.what << " is not listed once made" << ShownSets(*screen);
+            EXPECT_TRUE(IsListed(*screen, name.listed))
+                << name.what << " is not listed once made" << ShownSets(*screen);
         }
         else
         {
-            EXPECT_EQ(said.rfind(name.refusal, 0), 0u) << name.what << " was not refused with a word: "
-                                                       << (said.empty() ? "the set was made" : said);
+            EXPECT_EQ(said.rfind(name.refusal, 0), 0u)
+                << name.what << " was not refused with a word: " << (said.empty() ? "the set was made" : said);
         }
     }
     Tap(first, 0, kEscapeScan);
@@ -141,16 +148,15 @@ TEST(NamesFoundAgain, EveryNameTheNewSetBoxTakesIsListedAtTheNextStartAndEveryOt
     {
         if (name.refusal == nullptr)
         {
-            EXPECT_TRUE(IsListed(*screen, name.listed))
-                << "the set made as " << Shown(name.typed) << " (" << name.what << ") is not listed after a restart"
-                << ShownSets(*screen);
+            EXPECT_TRUE(IsListed(*screen, name.listed)) << "the set made as " << Shown(name.typed) << " (" << name.what
+                                                        << ") is not listed after a restart" << ShownSets(*screen);
         }
     }
     // What was refused left no file behind to be found.
     size_t sets = 0;
     for (const auto& entry : std::filesystem::directory_iterator(next.Folder() + "Rounds"))
         sets += entry.path().extension() == ".VantrellZK" ? 1 : 0;
-    EXPECT_EQ(sets, 11u) << "a file was left for a refused name";
+    EXPECT_EQ(sets, 13u) << "a file was left for a refused name, or a name's backslash was read as a folder's end";
     Tap(next, 0, kEscapeScan);
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -203,7 +209,7 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
     {
         const char* location;
         const char* name;
-    } refused[] = {{"", ".Tut"}, {"", "."}, {"", ".."}, {".hid", "Tut"}, {"-Dash", "Tut"}};
+    } refused[] = {{"", ".Tut"}, {"", "."}, {"", ".."}, {"", "\\Tut"}, {".hid", "Tut"}, {"-Dash", "Tut"}};
     CGameSessionDriver first;
     StartEditorAtRoundOne(first, kKeepsRunning);
     for (const auto& c : refused)
@@ -244,15 +250,19 @@ TEST(NamesFoundAgain, TheListBrowsersNewRefusesWhatTheListWouldNotFindAgain)
     CGameSessionDriver next;
     next.TakeFilesLeftBy(first);
     StartAtTheMainMenu(next, kKeepsRunning);
-    EXPECT_NE(GetTutorialLibrary().Find("Mid.Tut", -1), -1) << "the page made as \"Mid.Tut\" is not listed after a restart";
+    EXPECT_NE(GetTutorialLibrary().Find("Mid.Tut", -1), -1)
+        << "the page made as \"Mid.Tut\" is not listed after a restart";
     next.ShutDown();
 }
 
 // The List Browser's "New" takes the names the set screen's takes: a set
 // named "-x" or "x." is made in the person's Rounds folder, where the set
 // list finds every name as it stands, and is listed so at the next start,
-// where the box refused both with the data folder's reason.
-TEST(NamesFoundAgain, TheListBrowsersNewTakesTheNamesTheSetScreensTakes)
+// where the box refused both with the data folder's reason. A backslash is
+// a letter of a name in every list: a set "AC\DC" and a style "a\b" are
+// made under those names and listed so again, where the style's box
+// dropped the backslash ("ab").
+TEST(NamesFoundAgain, TheListBrowsersNewTakesTheNamesTheSetScreensTakesABackslashALetter)
 {
     ScopedMessageBoxCapture boxes;
     const struct
@@ -264,6 +274,8 @@ TEST(NamesFoundAgain, TheListBrowsersNewTakesTheNamesTheSetScreensTakes)
     } made[] = {
         {&GetRoundSetLibrary(), u"-x", "Rounds/-x.VantrellZK", "./Rounds/-x"},
         {&GetRoundSetLibrary(), u"x.", "Rounds/x..VantrellZK", "./Rounds/x."},
+        {&GetRoundSetLibrary(), u"AC\\DC", "Rounds/AC\\DC.VantrellZK", "./Rounds/AC\\DC"},
+        {&GetBrickStyleSheetLibrary(), u"a\\b", "Data/Resources/Brick Style Sheets/a\\b.BrickStyleSheet", "a\\b"},
     };
     CGameSessionDriver first;
     StartEditorAtRoundOne(first, kKeepsRunning);
@@ -273,6 +285,8 @@ TEST(NamesFoundAgain, TheListBrowsersNewTakesTheNamesTheSetScreensTakes)
         CFileNameDialog* dialog = NewFromListBrowser(first, item.list);
         ASSERT_NE(dialog, nullptr);
         TypeOrPaste(first, dialog->GetNameBox(), item.typed, true);
+        EXPECT_EQ(Units(dialog->GetNameBox()->GetText()), item.typed)
+            << "the box took " << Shown(Units(dialog->GetNameBox()->GetText()));
         ClickOn(first, dialog->GetSaveButton());
         auto* refusal = dynamic_cast<CJMessageBox*>(FindShownWindow(GetScreenWindow(), "Error"));
         EXPECT_EQ(refusal, nullptr) << "refused: " << (refusal != nullptr ? MessageBoxText(refusal) : "");
@@ -291,7 +305,13 @@ TEST(NamesFoundAgain, TheListBrowsersNewTakesTheNamesTheSetScreensTakes)
     next.TakeFilesLeftBy(first);
     StartAtTheMainMenu(next, kKeepsRunning);
     for (const auto& item : made)
-        EXPECT_NE(item.list->Find(item.listed, -1), -1) << item.listed << " is not listed after a restart";
+    {
+        // Found as it is spelt, not by the file part a stored reference
+        // would be found by.
+        const int32_t index = item.list->Find(item.listed, -1);
+        EXPECT_STREQ(index != -1 ? BytesOf(item.list->GetName(static_cast<uint32_t>(index))) : "(none)", item.listed)
+            << item.listed << " is not listed after a restart";
+    }
     next.ShutDown();
     EXPECT_TRUE(boxes.Boxes().empty());
 }

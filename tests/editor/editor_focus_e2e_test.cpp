@@ -373,7 +373,7 @@ TEST(EditorFocus, ANewRoundSetNameTellsTheListedNameAndTheRefusedSlash)
     for (int32_t key : {49, 23, 34, 35, 20, kSlash, 32, 30, 21})
         Tap(session, 0, key);
     EXPECT_STREQ(dialog->GetNameBox()->GetText().GetText(), "nightday");
-    EXPECT_NE(FindShownWindow(dialog, "A name can not hold any of these characters:  / \\ : ; * ? \" < > |"), nullptr)
+    EXPECT_NE(FindShownWindow(dialog, "A name can not hold any of these characters:  / : ; * ? \" < > |"), nullptr)
         << "the slash was dropped without a word";
     session.ShutDown();
 }

@@ -67,9 +67,7 @@ SaveResult StoreDataFile(CSystemBytes systemFileName, uint32_t flags, const uint
         return SaveResult::Failed(ENOSPC);
     if ((flags & OPEN_CREATE_FOLDERS) != 0)
     {
-        CString folder(target);
-        TruncateToFolder(folder);
-        const SaveResult made = MakeFolderPath(folder.GetText());
+        const SaveResult made = MakeFolderOfFile(target.GetText());
         if (!made)
             return made;
     }

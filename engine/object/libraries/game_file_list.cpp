@@ -64,9 +64,7 @@ std::string GameFileKey(const char* name)
     std::string key(name);
     for (char& character : key)
     {
-        if (character == '\\')
-            character = '/';
-        else if (character >= 'A' && character <= 'Z')
+        if (character >= 'A' && character <= 'Z')
             character = static_cast<char>(character - 'A' + 'a');
     }
     return key;

@@ -29,7 +29,9 @@ inline constexpr const char* kGameFileListName = "Game Files.txt";
 std::unordered_set<std::string> ParseGameFileList(const uint8_t* bytes, size_t size);
 
 // The key a name is found by: letters folded in ASCII case, as the data
-// folder's files are found, and "\" read as "/".
+// folder's files are found. A "\" is a letter of a name, as in the names
+// the libraries give their files: a style of the person's "Common\Blue",
+// beside the game's "Common/Blue", is the person's.
 std::string GameFileKey(const char* name);
 
 // Whether the data name (a path below the data folder, as the libraries

@@ -277,11 +277,11 @@ int32_t CObjectLibrary::AddFromRequest(CNewObjectRequest* request)
     if (chosenClass == nullptr || !chosenClass->IsKindOf(GetItemClassInfo()))
         return -1;
     // The result path is relative to the request's base folder; a leading
-    // separator (a location typed from "/") must not make it a path from
-    // the root of the disk. The items of a folder of the person's own keep
-    // that folder in front.
+    // "/" (a location typed from "/") must not make it a path from the root
+    // of the disk. A backslash is a letter of the name. The items of a
+    // folder of the person's own keep that folder in front.
     CString name(CSystemCallBytes::Of(request->m_Result.SystemBytes()));
-    while (name.GetAt(0) == '/' || name.GetAt(0) == '\\')
+    while (name.GetAt(0) == '/')
         name.Delete(0, 1);
     if (request->m_ListsEveryName)
     {
@@ -1031,10 +1031,9 @@ SaveResult CObjectLibrary::SaveItem(uint32_t index)
         return SaveResult::Failed(0);
     CString path;
     GetItemFilePath(index, path);
-    CString folder = path;
-    TruncateToFolder(folder);
-    if (folder.HasText())
-        EnsureFolderExists(folder.GetText(), 0);
+    // The folder the file resolves into: a "\" of an item's name is a
+    // letter of it, no folder's end.
+    static_cast<void>(MakeFolderOfFile(GetDataPath(path.GetText(), 0).GetText()));
     return SaveObjectToFile(m_Items[index]->m_pObject, path.GetText(), 0);
 }
 

@@ -92,14 +92,13 @@ bool MatchesWildcard(const std::string& pattern, const std::string& name)
 std::vector<FolderEntry> SearchFolder(const std::string& pattern)
 {
     std::vector<FolderEntry> entries;
-    std::string normalized = NormalizeSeparators(pattern);
-    size_t lastSeparator = normalized.rfind('/');
-    std::string folder = lastSeparator == std::string::npos ? "" : normalized.substr(0, lastSeparator + 1);
-    std::string namePattern = lastSeparator == std::string::npos ? normalized : normalized.substr(lastSeparator + 1);
+    // A "\" is a letter of the pattern, as of every name, unless it is a
+    // stored reference's (path_resolution.h).
+    std::string namePattern;
+    const std::string systemFolder = ResolveFolderOfLastPart(pattern, &namePattern);
     if (namePattern.empty())
         return entries;
 
-    std::string systemFolder = ResolveSystemPath(folder);
     std::shared_ptr<const FolderListing> listing = GetFolderListing(systemFolder);
     if (!listing)
         return entries;

@@ -153,8 +153,7 @@ static int OpenFlagsOfMode(const char* mode)
 // at once); only a regular file is then read.
 static FILE* OpenWithoutWaiting(const std::string& systemPath, const char* mode)
 {
-    const int descriptor =
-        open(systemPath.c_str(), OpenFlagsOfMode(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int descriptor = open(systemPath.c_str(), OpenFlagsOfMode(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return nullptr;
     struct stat opened;
@@ -314,6 +313,17 @@ SaveResult MakeFolderPath(CSystemBytes name)
         if (end == std::string::npos)
             return SaveResult::Saved();
     }
+}
+
+SaveResult MakeFolderOfFile(CSystemBytes name)
+{
+    return MakeFolderPath(SystemFolderOf(ResolveSystemPath(CSystemCallBytes::Of(name))).c_str());
+}
+
+bool ReadsABackslashAsAFolderEnd(CSystemBytes folder, CSystemBytes name)
+{
+    return ReadsABackslashAsAFolderEnd(std::string(CSystemCallBytes::Of(folder)),
+                                       std::string(CSystemCallBytes::Of(name)));
 }
 
 std::string GetFullName(const std::string& name)

@@ -21,7 +21,7 @@ struct FileStatus
     bool isFolder;
     bool isReadOnly;
     uint64_t size;
-    uint64_t creationTime;  // the last write time where the file system keeps none
+    uint64_t creationTime; // the last write time where the file system keeps none
     uint64_t lastAccessTime;
     uint64_t lastWriteTime;
 };
@@ -94,6 +94,13 @@ bool CreateSingleFolder(const std::string& name);
 // for a home the person cannot write, "File exists" for a file in its
 // place): the person mends that folder, not the file they were told of.
 SaveResult MakeFolderPath(CSystemBytes name);
+// Makes the folder a file's name resolves into, as MakeFolderPath does: a
+// "\" the name holds as a letter ends no folder.
+SaveResult MakeFolderOfFile(CSystemBytes name);
+// Whether a "\" of the name, a path below the folder, would be read as a
+// folder's end, as a stored reference's is (path_resolution.h), so that a
+// new file could not be made under the name as typed.
+bool ReadsABackslashAsAFolderEnd(CSystemBytes folder, CSystemBytes name);
 
 bool SetCurrentFolder(const std::string& name);
 // The name from the root of the file system, as a person finds the entry:

@@ -14,14 +14,13 @@
 #include "engine/platform/files/path_resolution_internal.h"
 #include "engine/platform/files/text_encoding.h"
 
-namespace
-{
+namespace {
 struct CachedListing
 {
     dev_t device;
     ino_t inode;
     timespec modified;
-    bool settled;  // read when the folder's time was old enough to trust
+    bool settled; // read when the folder's time was old enough to trust
     std::shared_ptr<const FolderListing> names;
 };
 }
@@ -200,11 +199,13 @@ static std::vector<std::string> SlashParts(const std::string& name)
     return parts;
 }
 
-// The path resolved so far, and whether every part of it exists.
+// The path resolved so far, whether every part of it exists, and whether
+// a "\" of it was read as a stored reference's.
 struct ResolvedPath
 {
     std::string path;
     bool stillExists = true;
+    bool isStoredReference = false;
 };
 
 static void AddPart(ResolvedPath& resolved, const std::string& component)
@@ -227,25 +228,110 @@ static void AddPart(ResolvedPath& resolved, const std::string& component)
     resolved.path += spelt;
 }
 
-std::string ResolveSystemPath(const std::string& name)
+// Whether a part holding a "\" is a stored reference, whose "\" part its
+// folders: no entry is so spelt, and an earlier part of the name was read
+// so, or what comes before its first "\" is "." or "..", or a folder that
+// stands where the part would be (a folder of the data that a file
+// written elsewhere names). Else each "\" is a letter, of the entry so
+// spelt or of a new one, which is made as spelt.
+static bool IsStoredReference(const ResolvedPath& resolved, const std::string& part)
+{
+    if (resolved.stillExists && !FindComponent(resolved.path, part).empty())
+        return false;
+    const std::string first = part.substr(0, part.find('\\'));
+    if (resolved.isStoredReference || first == "." || first == "..")
+        return true;
+    if (first.empty() || !resolved.stillExists)
+        return false;
+    const std::string spelt = FindComponent(resolved.path, first);
+    struct stat status;
+    return !spelt.empty() && stat(JoinSystemPath(resolved.path, spelt).c_str(), &status) == 0 &&
+           S_ISDIR(status.st_mode);
+}
+
+// Adds a part to the path; answers whether a "\" of it was read as a
+// folder's end.
+static bool AddNamePart(ResolvedPath& resolved, const std::string& part)
+{
+    if (part.find('\\') == std::string::npos || !IsStoredReference(resolved, part))
+    {
+        AddPart(resolved, part);
+        return false;
+    }
+    resolved.isStoredReference = true;
+    for (const std::string& folderPart : SlashParts(NormalizeSeparators(part)))
+        AddPart(resolved, folderPart);
+    return true;
+}
+
+// Adds the parts of the name to the path; answers whether a "\" of it was
+// read as a folder's end.
+static bool AddParts(ResolvedPath& resolved, const std::string& name)
+{
+    bool readAsFolders = false;
+    for (const std::string& part : SlashParts(name))
+        readAsFolders = AddNamePart(resolved, part) || readAsFolders;
+    return readAsFolders;
+}
+
+// A name that begins with a separator is a path from the root; one that
+// begins with "\" is another system's path, whose every "\" parts folders.
+static ResolvedPath StartOf(const std::string& name)
 {
     ResolvedPath resolved;
     if (!name.empty() && (name[0] == '/' || name[0] == '\\'))
         resolved.path = "/";
-    for (const std::string& part : SlashParts(name))
-    {
-        // A "\" is a letter of an entry so spelt; where there is none, the
-        // name is a stored reference that parts its folders with "\".
-        if (part.find('\\') == std::string::npos ||
-            (resolved.stillExists && !FindComponent(resolved.path, part).empty()))
-            AddPart(resolved, part);
-        else
-        {
-            for (const std::string& folderPart : SlashParts(NormalizeSeparators(part)))
-                AddPart(resolved, folderPart);
-        }
-    }
-    if (!name.empty() && name.size() > 1 && (name.back() == '/' || name.back() == '\\') && resolved.path != "/")
+    return resolved;
+}
+
+static std::string AsSpelt(const std::string& name)
+{
+    return !name.empty() && name[0] == '\\' ? NormalizeSeparators(name) : name;
+}
+
+std::string ResolveSystemPath(const std::string& name)
+{
+    ResolvedPath resolved = StartOf(name);
+    AddParts(resolved, AsSpelt(name));
+    // A name that ends with a separator names a folder; a "\" at its end
+    // that is a letter of the last part is no separator.
+    const bool endsAsFolder = name.size() > 1 && (name.back() == '/' || name.back() == '\\');
+    if (endsAsFolder && !resolved.path.empty() && resolved.path != "/" && resolved.path.back() != '\\')
         resolved.path += '/';
     return resolved.path;
+}
+
+std::string ResolveFolderOfLastPart(const std::string& name, std::string* lastPart)
+{
+    const std::string spelt = AsSpelt(name);
+    ResolvedPath resolved = StartOf(name);
+    std::vector<std::string> parts = SlashParts(spelt);
+    lastPart->clear();
+    if (!parts.empty() && spelt.back() != '/')
+    {
+        *lastPart = parts.back();
+        parts.pop_back();
+    }
+    for (const std::string& part : parts)
+        AddNamePart(resolved, part);
+    // A stored reference's last part leaves its folders to the folder.
+    if (lastPart->find('\\') != std::string::npos && IsStoredReference(resolved, *lastPart))
+    {
+        resolved.isStoredReference = true;
+        const std::string folders = NormalizeSeparators(*lastPart);
+        const size_t lastSlash = folders.rfind('/');
+        for (const std::string& folderPart : SlashParts(folders.substr(0, lastSlash)))
+            AddPart(resolved, folderPart);
+        *lastPart = folders.substr(lastSlash + 1);
+    }
+    if (!resolved.path.empty() && resolved.path.back() != '/')
+        resolved.path += '/';
+    return resolved.path;
+}
+
+bool ReadsABackslashAsAFolderEnd(const std::string& folder, const std::string& name)
+{
+    ResolvedPath resolved = StartOf(folder);
+    AddParts(resolved, AsSpelt(folder));
+    return AddParts(resolved, name);
 }

@@ -21,9 +21,16 @@
 // Names part their folders with "/" and may differ in ASCII letter case
 // from the files on disk. A "\" is a letter of a name here, as the system
 // spells it ("AC\DC.VantrellZK" is one file): a part holding one is the
-// entry so spelt where there is one; only where there is none is the name
-// read as a stored reference, whose "\" parts its folders (data written
-// elsewhere, and the settings' ".\" names). This turns such a name into
+// entry so spelt where there is one. Where there is none, the part is a
+// stored reference, whose "\" part its folders (data written elsewhere,
+// and the settings' ".\" names), when what comes before its first "\" is
+// "." or ".." or a folder that stands there, or an earlier part of the
+// name was read so: a reference leads into the
+// folders it names, so every one read before still reads, and one that
+// names a new file in a folder that stands makes it there. Else it is the
+// name of a new entry, "\" and all, made as spelt ("AC\DC" typed as a new
+// set's name, where no folder "AC" stands). A whole name that begins with
+// "\" is another system's path from its root. This turns such a name into
 // the path the operating system knows ("/" only, single separators). Each existing
 // component is matched exactly first, else with ASCII case folded, else as
 // NameAsUtf8 reads both names with ASCII case folded (the first in sorted
@@ -33,6 +40,18 @@
 // does not exist on, the rest is kept as spelt, so creating
 // "DATA/Resources/New/x.txt" reuses an existing "Data".
 std::string ResolveSystemPath(const std::string& name);
+
+// The folder the last part of the name lies in, resolved as
+// ResolveSystemPath resolves it and ending in "/" (empty for a name of one
+// part), and that last part as spelt (a pattern of a search, empty for a
+// name that ends with "/"): the parts a stored reference's last "\"
+// parts off go to the folder.
+std::string ResolveFolderOfLastPart(const std::string& name, std::string* lastPart);
+
+// Whether ResolveSystemPath reads a "\" of the name, a path below the
+// folder, as a folder's end: a name typed with a backslash would then not
+// be made as spelt.
+bool ReadsABackslashAsAFolderEnd(const std::string& folder, const std::string& name);
 
 // "\" to "/", runs of separators to one.
 std::string NormalizeSeparators(const std::string& name);

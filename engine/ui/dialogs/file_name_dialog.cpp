@@ -27,9 +27,10 @@ CLocalizedString s_CreateFolderCaption("Create Folder");
 // for the extension.
 const char* const WIDE_BOX_TEMPLATE = "123456789012345678901234567890";
 const char* const NARROW_BOX_TEMPLATE = "1234567890";
-// Characters no file name may hold; the location may name sub-folders.
-const char* const REFUSED_IN_LOCATION = "\\:;*?\"><|";
-const char* const REFUSED_IN_NAME = "\\:;*?\"><|/";
+// Characters no file name may hold; the location may name sub-folders. A
+// backslash is a letter of a name, as the file system takes it.
+const char* const REFUSED_IN_LOCATION = ":;*?\"><|";
+const char* const REFUSED_IN_NAME = ":;*?\"><|/";
 
 CJEditBox* MakeBox(CJWindow* parent, const char* sizeTemplate, const CString& text, const char* refused)
 {
@@ -53,8 +54,8 @@ CFileName ItemName(const CFileNameRequest& request)
 {
     const CFileName name = CFileName::Joined(request.m_Location, request.m_Name);
     CFileNameView rest = name;
-    while (rest.StartsWith("/") || rest.StartsWith("\\"))
-        rest = rest.StartsWith("/") ? rest.WithoutPrefix("/") : rest.WithoutPrefix("\\");
+    while (rest.StartsWith("/"))
+        rest = rest.WithoutPrefix("/");
     return CFileName(rest);
 }
 } // namespace
@@ -220,7 +221,8 @@ void CFileNameDialog::CreateFolderAndAccept()
 
 void CFileNameDialog::ShowError(const CString& text)
 {
-    OpenModalWindow(new CJMessageBox(this, ErrorTitleText().GetText(), text, nullptr, nullptr, nullptr), place::CENTRED);
+    OpenModalWindow(new CJMessageBox(this, ErrorTitleText().GetText(), text, nullptr, nullptr, nullptr),
+                    place::CENTRED);
 }
 
 void CFileNameDialog::OfferToCreateFolder()

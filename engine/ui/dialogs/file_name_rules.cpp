@@ -20,11 +20,11 @@ bool IsSeparator(char character)
 }
 
 // Each folder of the location, as NameFault takes a name, and short enough
-// for the file system. Empty parts (a separator at an end, or two in a
-// row) name no folder.
+// for the file system. Empty parts (a "/" at an end, or two in a row) name
+// no folder; a backslash is a letter of a folder's name.
 const CLocalizedString* FoldersFault(CFileNameView location)
 {
-    for (const CFileName& folder : location.PartsBetween("/\\"))
+    for (const CFileName& folder : location.PartsBetween("/"))
     {
         if (const CLocalizedString* fault = NameFault(folder, CFileNameView()))
             return fault;
@@ -35,7 +35,8 @@ const CLocalizedString* FoldersFault(CFileNameView location)
 
 const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension)
 {
-    if (name.StartsWith(".") || name.StartsWith("-") || name.EndsWith("."))
+    if (name.StartsWith(".") || name.StartsWith("-") || name.StartsWith("\\") || name.EndsWith(".") ||
+        name.EndsWith("\\"))
         return &NameListedNowhereText();
     return LengthFault(name, extension);
 }
@@ -62,6 +63,8 @@ const CLocalizedString* NewFileNameFault(CFileNameView baseFolder, CFileNameView
     const CFileName whole = CFileName::Joined(baseFolder, relative);
     if (IsPathTooLong(CFileNameView(GetDataPath(whole.SystemBytes(), 0).GetText())))
         return &TooLongNameText();
+    if (ReadsABackslashAsAFolderEnd(GetDataPath(baseFolder.SystemBytes(), 0).GetText(), relative.SystemBytes()))
+        return &BackslashEndsAFolderText();
     return nullptr;
 }
 

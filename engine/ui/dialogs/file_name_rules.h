@@ -12,10 +12,13 @@ class CLocalizedString;
 // used, to be told after UnusableNameText (null when it can): a name the
 // game's listing of files passes over at the next start, so that whatever
 // is saved under it would be out of reach: "." and ".." (which lead out of
-// the folder, or nowhere), a name beginning with a dot (a hidden file) or a
+// the folder, or nowhere), a name beginning with a dot (a hidden file), a
 // dash (a file or folder the libraries do not search by itself, and whose
-// dash they drop from the item's name), or one ending with a dot; or a name
-// with its extension longer than the 255 bytes a file's name may take.
+// dash they drop from the item's name) or a backslash (which a library
+// reads as a path of its own), or one ending with a dot or a backslash
+// (which the libraries' paths read as the end of a folder's name); or a
+// name with its extension longer than the 255 bytes a file's name may
+// take. A backslash anywhere else is a letter of the name.
 const CLocalizedString* NameFault(CFileNameView name, CFileNameView extension);
 
 // TooLongNameText when the name with its extension is longer than the 255
@@ -29,7 +32,10 @@ const CLocalizedString* LengthFault(CFileNameView name, CFileNameView extension)
 // it or, in a folder whose list lists every name as it stands (a person's
 // round sets), as LengthFault does; nor the whole path, inside the base
 // folder of the data folder (or a path as it stands), longer than 4,095
-// bytes.
+// bytes; nor a backslash of the location or the name that the file layer
+// would read as the end of a folder standing there, as a stored
+// reference's (BackslashEndsAFolderText): every other is a letter of the
+// name, and the file is made as typed.
 const CLocalizedString* NewFileNameFault(CFileNameView baseFolder, CFileNameView location, CFileNameView name,
                                          CFileNameView extension, bool listsEveryName);
 

@@ -14,9 +14,11 @@ CString NameTakenRefusal(const CString& listName);
 // A name that cannot be used; the fault that says why follows it (see
 // UnusableNameRefusal).
 const CLocalizedString& UnusableNameText();
-// The faults: a name the game's listing of files passes over; too long a
-// name or path.
+// The faults: a name the game's listing of files passes over; a backslash
+// the file layer would read as the end of a folder that stands there; too
+// long a name or path.
 const CLocalizedString& NameListedNowhereText();
+const CLocalizedString& BackslashEndsAFolderText();
 const CLocalizedString& TooLongNameText();
 // UnusableNameText and the fault, so that the person learns which names
 // the box takes.

@@ -31,8 +31,8 @@ const char* const kFolder = "./Rounds";
 const char* const kExtension = ".VantrellZK";
 // The box is made wide enough for thirty characters.
 const char* const kSizingSample = "123456789012345678901234567890";
-// Characters no file name may hold.
-const char* const kRefused = "/\\:;*?\"><|";
+// Characters no file name may hold; a backslash is a letter of a name.
+const char* const kRefused = "/:;*?\"><|";
 } // namespace
 
 NewRoundSetDialog::NewRoundSetDialog(CJWindow* parent, CCommandCallback* onCreated)

@@ -338,13 +338,13 @@ TEST_F(ReferenceEditorSession, NewMakesTheStyleAndAKilledWriteLeavesNoFileOrAWho
     {
         ASSERT_TRUE(KillWhileSaving(
             [&](uint32_t round) {
-                CNewObjectRequest* request = styles.CreateNewItemChooser();
-                request->m_pChosenClass = chosenClass;
-                request->m_StartNewObject = [created](CObject& item) { item.CopyFrom(*created); };
-                request->m_Result = CFileName("Arena/Killed " + std::to_string(kill) + " " + std::to_string(round) +
-                                              std::string(BytesOf(request->m_Extension)));
-                styles.AddFromRequest(request);
-                delete request;
+            CNewObjectRequest* request = styles.CreateNewItemChooser();
+            request->m_pChosenClass = chosenClass;
+            request->m_StartNewObject = [created](CObject& item) { item.CopyFrom(*created); };
+            request->m_Result = CFileName("Arena/Killed " + std::to_string(kill) + " " + std::to_string(round) +
+                                          std::string(BytesOf(request->m_Extension)));
+            styles.AddFromRequest(request);
+            delete request;
             },
             delay(random)));
     }
@@ -448,8 +448,8 @@ TEST_F(ReferenceEditorSession, NewUnderANameNoListFindsAgainIsRefusedWithAWordAn
         ASSERT_NE(box, nullptr) << "the style was made";
         std::string told = MessageBoxText(box);
         std::replace(told.begin(), told.end(), '\n', ' ');
-        EXPECT_EQ(told.rfind("Can not create file.  This name can not be used.  A name that begins with a dot or a "
-                             "dash, or ends with a dot, is passed over",
+        EXPECT_EQ(told.rfind("Can not create file.  This name can not be used.  A name that begins with a dot, a "
+                             "dash or a backslash, or ends with a dot or a backslash, is passed over",
                              0),
                   0u)
             << told;
@@ -463,7 +463,8 @@ TEST_F(ReferenceEditorSession, NewUnderANameNoListFindsAgainIsRefusedWithAWordAn
         CloseOpenPropertyWindow();
         RunPasses(m_Session, 2);
     }
-    const std::filesystem::path styles = std::filesystem::path(m_Session.Folder()) / "Data/Resources/Brick Style Sheets";
+    const std::filesystem::path styles =
+        std::filesystem::path(m_Session.Folder()) / "Data/Resources/Brick Style Sheets";
     EXPECT_FALSE(std::filesystem::exists(styles / "Common/.Sty.BrickStyleSheet"));
     EXPECT_FALSE(std::filesystem::exists(styles / "Common/-Dash.BrickStyleSheet"));
     EXPECT_FALSE(std::filesystem::exists(styles / ".hid"));
@@ -564,13 +565,14 @@ TEST_F(ReferenceEditorSession, AClickOnALabelOfTheNewStyleDialogGivesTheKeysToIt
         RunPasses(m_Session, 60);
         ClickAt(m_Session, CentreOf(label), kLeftButton);
         const CJWindow* keys = GetScreenWindow()->FindFocusedLeaf();
-        EXPECT_TRUE(HoldsTheKeys(named.box)) << "a click on the label gave the keys to \""
-                                             << (keys != nullptr ? keys->GetText().GetText() : "") << "\"";
+        EXPECT_TRUE(HoldsTheKeys(named.box))
+            << "a click on the label gave the keys to \"" << (keys != nullptr ? keys->GetText().GetText() : "") << "\"";
         InjectText("Q");
         RunPasses(m_Session, 2);
         const std::string after = named.box->GetText().GetText();
         EXPECT_NE(after.find('Q'), std::string::npos) << "a \"Q\" typed after a click on the label is not in its box, "
-                                                         "which held \"" << before << "\" and holds \"" << after << "\"";
+                                                         "which held \""
+                                                      << before << "\" and holds \"" << after << "\"";
     }
 }
 

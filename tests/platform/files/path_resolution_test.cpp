@@ -66,28 +66,47 @@ TEST(PathResolution, ExactNameWinsAndOtherwiseTheFirstInSortedOrder)
 }
 
 // A "\\" is a letter of an entry so spelt, in any letter case of the rest;
-// where no entry is so spelt, a stored reference's "\\" parts its folders.
+// where no entry is so spelt, a stored reference's "\\" parts its folders
+// when it leads into a folder that stands (or from "." or ".."), into new
+// ones too; any other "\\" is a letter of a new entry, made as spelt.
 TEST(PathResolution, ABackslashIsALetterOfAnEntrySoSpeltElseAStoredReferencesFolderMark)
 {
     ScopedTempFolder temp;
     temp.WriteFile("Rounds/AC\\DC.VantrellZK", "set");
     temp.WriteFile("Rounds/a\\b", "file");
     temp.WriteFile("Rounds/a/b", "folder");
+    temp.WriteFile("Rounds/Plain", "a file, no folder");
     temp.WriteFile("Data/Sequences/Idle/Properties.txt", "idle");
     const struct
     {
         const char* name;
         const char* resolved;
+        // Whether a "\\" of the name below the test's folder ends a folder.
+        bool readAsFolders;
     } cases[] = {
-        {"Rounds/AC\\DC.VantrellZK", "Rounds/AC\\DC.VantrellZK"},
-        {"rounds/ac\\dc.vantrellzk", "Rounds/AC\\DC.VantrellZK"},
-        {"Rounds/a\\b", "Rounds/a\\b"},
-        {"Rounds\\a\\b", "Rounds/a/b"},
-        {"Data\\Sequences\\Idle\\PROPERTIES.TXT", "Data/Sequences/Idle/Properties.txt"},
-        {"Rounds/New\\Set.VantrellZK", "Rounds/New/Set.VantrellZK"},
+        {"Rounds/AC\\DC.VantrellZK", "Rounds/AC\\DC.VantrellZK", false},
+        {"rounds/ac\\dc.vantrellzk", "Rounds/AC\\DC.VantrellZK", false},
+        {"Rounds/a\\b", "Rounds/a\\b", false},
+        {"Rounds\\a\\b", "Rounds/a/b", true},
+        {"Data\\Sequences\\Idle\\PROPERTIES.TXT", "Data/Sequences/Idle/Properties.txt", true},
+        {"data\\New\\x.txt", "Data/New/x.txt", true},
+        {"Rounds/.\\Set.VantrellZK", "Rounds/./Set.VantrellZK", true},
+        {"Rounds/a\\c", "Rounds/a/c", true},
+        {"Rounds/New\\Set.VantrellZK", "Rounds/New\\Set.VantrellZK", false},
+        {"Rounds/\\Lead.VantrellZK", "Rounds/\\Lead.VantrellZK", false},
+        {"Rounds/Plain\\x", "Rounds/Plain\\x", false},
+        {"Rounds/New/a\\b", "Rounds/New/a\\b", false},
+        // Once a stored reference, every "\\" of the name parts folders.
+        {"Rounds\\New/a\\b", "Rounds/New/a/b", true},
     };
     for (const auto& c : cases)
+    {
         EXPECT_EQ(ResolveSystemPath(temp.Path() + c.name), temp.Path() + c.resolved) << c.name;
+        EXPECT_EQ(ReadsABackslashAsAFolderEnd(temp.Path(), c.name), c.readAsFolders) << c.name;
+    }
+    // Another system's path from its root, and the settings' names.
+    EXPECT_EQ(ResolveSystemPath("\\x\\y"), "/x/y");
+    EXPECT_EQ(ResolveSystemPath(temp.Path() + "Missing/.\\Config.INI"), temp.Path() + "Missing/./Config.INI");
     FILE* file = OpenSystemFile(temp.Path() + "Rounds/AC\\DC.VantrellZK", "rb");
     ASSERT_NE(file, nullptr) << "a name holding a backslash does not open";
     std::fclose(file);

@@ -32,8 +32,12 @@ const char* const NO_NAME = "You must specify a file name.";
 const char* const EXISTS = "Can not create file.  One with the same name is already listed in \"Bricks\".";
 const char* const UNUSABLE = "Can not create file.  This name can not be used.";
 // A file the game's listing would pass over at the next start.
-const char* const LISTED_NOWHERE = "Can not create file.  This name can not be used.  A name that begins with a dot or a "
-                                   "dash, or ends with a dot, is passed over when the game lists its files";
+const char* const LISTED_NOWHERE =
+    "Can not create file.  This name can not be used.  A name that begins with a dot, a "
+    "dash or a backslash, or ends with a dot or a backslash, is passed over when the game lists its files";
+// A backslash that would be read as the end of a folder standing there.
+const char* const ENDS_A_FOLDER = "Can not create file.  This name can not be used.  A backslash after the name of a "
+                                  "folder that stands there is read as the end of that folder's name";
 const char* const NO_FOLDER = "Folder does not exist.  Would you like to create a new folder named";
 const char* const NOT_WRITABLE = "Can not create file.  The folder \"";
 
@@ -179,6 +183,20 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
         {"a trailing dot", CString("Bricks"), CString("Tut."), LISTED_NOWHERE, nullptr},
         {"a leading dash", CString("Bricks"), CString("-Dash"), LISTED_NOWHERE, nullptr},
         {"a dot inside", CString("Bricks"), CString("Mid.Dot"), nullptr, "Bricks/Mid.Dot.x"},
+        // A backslash is a letter of a name, but the first letter of none:
+        // a library reads such a name as a path of its own.
+        {"a backslash inside", CString("Bricks"), CString("AC\\DC"), nullptr, "Bricks/AC\\DC.x"},
+        {"a folder with a backslash inside", CString("Bricks/a\\b"), CString("c"), nullptr, "Bricks/a\\b/c.x"},
+        {"a leading backslash", CString(""), CString("\\Tut"), LISTED_NOWHERE, nullptr},
+        {"a folder with a leading backslash", CString("\\Bricks"), CString("a"), LISTED_NOWHERE, nullptr},
+        {"a folder with a trailing backslash", CString("Fresh\\"), CString("a"), LISTED_NOWHERE, nullptr},
+        // Where what comes before it names a folder that stands there, the
+        // file layer reads it as that folder's end, as a stored reference's.
+        {"a backslash after a folder's name", CString(""), CString("Bricks\\New"), ENDS_A_FOLDER, nullptr},
+        {"a backslash after a folder's name in the location", CString("bricks\\x"), CString("New"), ENDS_A_FOLDER,
+         nullptr},
+        {"a backslash after a file's name", CString("Bricks"), CString("Existing.x\\New"), nullptr,
+         "Bricks/Existing.x\\New.x"},
         {"a folder with a leading dot", CString(".hid"), CString("a"), LISTED_NOWHERE, nullptr},
         {"a folder with a leading dash", CString("Bricks/-Dash"), CString("a"), LISTED_NOWHERE, nullptr},
         {"a folder with a trailing dot", CString("Bricks./x"), CString("a"), LISTED_NOWHERE, nullptr},
@@ -202,6 +220,7 @@ TEST_F(FileNameDialogTest, AcceptRefusesWhatCannotBeMadeAndRunsTheCommandOnceFor
     m_Folder.WriteFile("Players/Taken/Mine.x", "the player's");
     m_Folder.WriteFile("Players/Own/Other.x", "the player's");
     fs::create_directories(Absolute("Data/Resources/Locked"));
+    fs::create_directories(Absolute("Data/Resources/Bricks/a\\b"));
     fs::create_directories(Absolute("Data/Resources/\xD0\x94\xD0\xBE\xD0\xBC"));
     // The owner-write bit binds root as well.
     fs::permissions(Absolute("Data/Resources/Locked"), fs::perms::owner_write, fs::perm_options::remove);
@@ -290,26 +309,27 @@ TEST_F(FileNameDialogTest, EnterAcceptsEscapeAndCancelCloseWithoutTheCommand)
         void (*act)(FileNameDialogTest& test, CFileNameDialog* dialog);
         int32_t done;
     };
-    const Case cases[] = {
-        {"Enter in the name box", [](FileNameDialogTest& t, CFileNameDialog*) { t.m_pTree->Type(KEY_ENTER); }, 1},
-        {"Escape", [](FileNameDialogTest& t, CFileNameDialog*) { t.m_pTree->Type(KEY_ESCAPE); }, 0},
-        {"Cancel", [](FileNameDialogTest& t, CFileNameDialog* d) { t.ClickOn(d->GetCancelButton()); }, 0},
-        {"Save", [](FileNameDialogTest& t, CFileNameDialog* d) { t.ClickOn(d->GetSaveButton()); }, 1},
-        // Enter presses the button the keys were moved to (Tab, in the
-        // editor), as its frame shows.
-        {"Enter with the keys on Cancel",
-         [](FileNameDialogTest& t, CFileNameDialog* d) {
-             d->BringToFront(d->GetCancelButton());
-             t.m_pTree->Type(KEY_ENTER);
-         },
-         0},
-        {"Enter with the keys on Save",
-         [](FileNameDialogTest& t, CFileNameDialog* d) {
-             d->BringToFront(d->GetSaveButton());
-             t.m_pTree->Type(KEY_ENTER);
-         },
-         1},
-    };
+    const Case cases[] =
+        {
+            {"Enter in the name box", [](FileNameDialogTest& t, CFileNameDialog*) { t.m_pTree->Type(KEY_ENTER); }, 1},
+            {"Escape", [](FileNameDialogTest& t, CFileNameDialog*) { t.m_pTree->Type(KEY_ESCAPE); }, 0},
+            {"Cancel", [](FileNameDialogTest& t, CFileNameDialog* d) { t.ClickOn(d->GetCancelButton()); }, 0},
+            {"Save", [](FileNameDialogTest& t, CFileNameDialog* d) { t.ClickOn(d->GetSaveButton()); }, 1},
+            // Enter presses the button the keys were moved to (Tab, in the
+            // editor), as its frame shows.
+            {"Enter with the keys on Cancel",
+             [](FileNameDialogTest& t, CFileNameDialog* d) {
+        d->BringToFront(d->GetCancelButton());
+        t.m_pTree->Type(KEY_ENTER);
+             },
+             0},
+            {"Enter with the keys on Save",
+             [](FileNameDialogTest& t, CFileNameDialog* d) {
+        d->BringToFront(d->GetSaveButton());
+        t.m_pTree->Type(KEY_ENTER);
+             },
+             1},
+               };
     for (const Case& c : cases)
     {
         m_DoneCount = 0;
@@ -345,12 +365,27 @@ CJWindow* NoticeOf(CFileNameDialog* dialog)
 }
 } // namespace
 
+// A backslash is a letter of a name, as the file system takes it: typed
+// into either box it stays, where "a\b" was made as "ab".
+TEST_F(FileNameDialogTest, ABackslashTypedIntoEitherBoxIsKeptAsALetter)
+{
+    CFileNameDialog* dialog = Open(CString(""), CString(""));
+    for (CJEditBox* box : {dialog->GetNameBox(), dialog->GetLocationBox()})
+    {
+        dialog->BringToFront(box);
+        for (const char typed : std::string("a\\b"))
+            m_pTree->Type(typed);
+        EXPECT_STREQ(box->GetText().GetText(), "a\\b");
+        EXPECT_FALSE(NoticeOf(dialog)->IsVisible()) << "the backslash was told as refused";
+    }
+}
+
 // Each character no name may hold is not taken, and a line below the rows,
 // hidden until then, says which ones those are; a slash in the location
 // names a folder and says nothing.
 TEST_F(FileNameDialogTest, ACharacterTheBoxesDoNotTakeIsToldOnALineBelowTheRows)
 {
-    for (const char refused : std::string("/\\:;*?\"<>|"))
+    for (const char refused : std::string("/:;*?\"<>|"))
     {
         for (const bool inName : {true, false})
         {
@@ -408,9 +443,8 @@ TEST_F(FileNameDialogTest, BlanksAtTheEndsOfEitherBoxAreToldDroppedWhileTheyAreT
             const char* text;
             bool told;
         } steps[] = {
-            {'a', "a", false},         {' ', "a ", true},      {KEY_BACKSPACE, "a", false},
-            {KEY_HOME, "a", false},    {' ', " a", true},      {KEY_HOME, " a", true},
-            {KEY_DELETE, "a", false},  {'b', "ba", false},
+            {'a', "a", false}, {' ', "a ", true},      {KEY_BACKSPACE, "a", false}, {KEY_HOME, "a", false},
+            {' ', " a", true}, {KEY_HOME, " a", true}, {KEY_DELETE, "a", false},    {'b', "ba", false},
         };
         for (const auto& step : steps)
         {
