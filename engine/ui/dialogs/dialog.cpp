@@ -362,7 +362,11 @@ CJButton* CJDialog::GetEnterButton() const
 
 CJWindow* CJDialog::FrontControl() const
 {
-    CJWindow* front = m_pFrontChild;
+    return ControlFrom(m_pFrontChild);
+}
+
+CJWindow* CJDialog::ControlFrom(CJWindow* front)
+{
     while (front != nullptr && front->GetFrontChild() != nullptr && front->IsVisible() &&
            !front->KeepsKeysFromChildren() && dynamic_cast<const CJButton*>(front) == nullptr &&
            dynamic_cast<const CJDialog*>(front) == nullptr)
@@ -386,10 +390,17 @@ void CJDialog::SetDefaultButton(CJButton* button)
         return;
     // The window opens on its usual answer, whatever its first control: the
     // keys start there, so that it stands framed, Enter presses it and the
-    // arrows walk on from it. A box, a list or a slider given the keys
-    // keeps them: what is typed or arrowed first goes there, as ever.
-    const CJWindow* front = FrontControl();
-    if (front != nullptr && front->IsVisible() && front->IsTabStop() && dynamic_cast<const CJButton*>(front) == nullptr)
+    // arrows walk on from it. A box, a list or a slider that has the keys
+    // as the window opens keeps them, what is typed or arrowed first going
+    // there as ever: given them, or first after a front control that takes
+    // none (a close box, a label), as linking the window gives them.
+    CJWindow* opening = m_pFrontChild;
+    if (opening != nullptr && !(opening->IsVisible() && opening->IsTabStop()))
+        if (CJWindow* stop = opening->NextTabStop())
+            opening = stop;
+    const CJWindow* control = ControlFrom(opening);
+    if (control != nullptr && control->IsVisible() && control->IsTabStop() &&
+        dynamic_cast<const CJButton*>(control) == nullptr)
         return;
     button->TakeFocusBelow(this);
 }

@@ -98,6 +98,8 @@ private:
     // to a button, a dialog standing in it, a window holding them itself or
     // a control without children.
     CJWindow* FrontControl() const;
+    // The same from the window given, down through the windows in front.
+    static CJWindow* ControlFrom(CJWindow* front);
     void ApplyMinimumSize(CRect& rect) const;
     void PlaceCornerControls();
     // The part of the title bar the title may take: between the bar's ends
