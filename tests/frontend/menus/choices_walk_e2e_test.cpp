@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -27,6 +24,7 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/framed_default.h"
 #include "tests/support/ui/holds_the_keys.h"
+#include "tests/support/ui/kind_name.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/shown_window.h"
 #include "tests/support/ui/window_centre.h"
@@ -143,10 +141,7 @@ std::string Caption(const CJWindow* window)
     const auto* button = dynamic_cast<const CJButton*>(window);
     if (button != nullptr)
         return QuotedCaption(*button);
-    int status = 0;
-    const char* mangled = typeid(*window).name();
-    std::unique_ptr<char, void (*)(void*)> kind(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return "a " + std::string(status == 0 ? kind.get() : mangled);
+    return "a " + KindName(typeid(*window).name());
 }
 
 class ChoicesWalk : public testing::Test
