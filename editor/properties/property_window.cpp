@@ -92,6 +92,9 @@ CPropertyWindow::CPropertyWindow(CJWindow* owner, CObject* object, CObject* file
     // takes the keys but chooses no box: the next key typed must not
     // replace a name or a position the person never pointed at.
     m_pTabControl->SetPagesShownUnchosen(true);
+    // Tab walks the rows of the page shown, as ever: Enter and Space on a
+    // row are the row's.
+    m_pTabControl->SetTabsWalkedByKeys(false);
     CreateEditors();
     for (uint32_t i = 0; i < m_Pages.GetCount(); i++)
         if (m_Pages[i]->m_pFirstLabel != nullptr)

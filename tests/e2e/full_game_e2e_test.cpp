@@ -47,7 +47,7 @@ const PinnedFile kPinned[] = {{kDemo, 1173183150u},
                               {"Replay.crc", 2379297093u},
                               {"Vantrell Screen Shot 00.TGA", 3669110655u},
                               {kScoreBoardShot, 418491839u},
-                              {"Vantrell Screen Shot 02.TGA", 3983687232u}};
+                              {"Vantrell Screen Shot 02.TGA", 2163201609u}};
 
 uint32_t CrcOf(const std::string& bytes)
 {

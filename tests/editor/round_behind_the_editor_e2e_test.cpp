@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -35,6 +32,7 @@
 #include "tests/support/sessions/brick_on_the_field_test.h"
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/ui/image_browser_cell_point.h"
+#include "tests/support/ui/kind_name.h"
 #include "tests/support/ui/window_centre.h"
 
 // The level editor stands over a round of the game, laid out for editing
@@ -63,16 +61,6 @@ std::string PlayBegunBehindTheEditor()
         if (std::string(box.GetLine(i).GetText()) == "Begin")
             begun += "\"Begin\" on the score board; ";
     return begun;
-}
-
-// The class's name as written.
-std::string KindName(std::type_index kind)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status);
-    const std::string written = status == 0 ? name : kind.name();
-    std::free(name);
-    return written;
 }
 
 // Where a person clicks a control: a window on its title, a list on its
@@ -290,9 +278,9 @@ TEST_F(RoundBehindTheEditor, NoKeyTypedInTheEditorBeginsItsPlay)
             if (kind > 0)
             {
                 CJWindow* control = FirstOfKind(window, kinds[kind - 1]);
-                ASSERT_NE(control, nullptr) << "the window shows no " << KindName(kinds[kind - 1]) << " again";
+                ASSERT_NE(control, nullptr) << "the window shows no " << KindName(kinds[kind - 1].name()) << " again";
                 ClickAt(m_Session, WhereToClick(control), kLeftButton);
-                clicked = "a " + KindName(kinds[kind - 1]) + " clicked";
+                clicked = "a " + KindName(kinds[kind - 1].name()) + " clicked";
             }
             SCOPED_TRACE(clicked);
             for (const auto& [name, scan] : keys)

@@ -55,9 +55,11 @@ public:
     virtual CJScrollBar* CreateScrollBar();
 
     void Draw(CFrameInterface& frame) override;
-    // In the colour of its text: the focus colour, one pixel wide along its
-    // dark edge, would not show that the list has the keys.
-    void DrawOutline(CFrameInterface& frame, const CColor& colour) override;
+    // In the colour of its text: the focus colour, one pixel wide where its
+    // dark outline was, would hardly show that the list has the keys. The
+    // outline it always has keeps its own colour, so that the keys arriving
+    // change it.
+    void DrawFocusOutline(CFrameInterface& frame, const CColor& colour) override;
     bool IsGreyed() const override;
     bool DoubleClick(int32_t button, CPoint point, bool& continueAsPress) override;
     bool TrackMouse(CPoint point, CPoint movement, uint32_t buttons, const CSequence*& cursor) override;

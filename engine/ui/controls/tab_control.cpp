@@ -75,13 +75,13 @@ int32_t CJTabControl::AddPage(CJWindow* page)
     if (CJWindow* hidden = GetPage(previous))
         hidden->Show(false, false);
     m_CurrentPage = index;
-    if (m_pTabRow == nullptr)
+    if (m_pTabRow == nullptr && m_TabsWalkedByKeys)
     {
         m_pTabRow = new CJWindow(this);
         AddChild(m_pTabRow, 0, nullptr, 0, 0, PLACE_NO_GROWTH);
     }
     // A page that went left its button, hidden, for the next.
-    if (m_TabButtons.size() < m_Pages.GetCount())
+    if (m_pTabRow != nullptr && m_TabButtons.size() < m_Pages.GetCount())
     {
         CJWindow* tab = new CTabButton(m_pTabRow);
         m_pTabRow->AddChild(tab, 0, nullptr, 0, 0, PLACE_NO_GROWTH);

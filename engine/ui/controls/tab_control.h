@@ -48,6 +48,10 @@ public:
     // its text chosen as its window opened or its page was switched to
     // would lose that text to the next key typed.
     void SetPagesShownUnchosen(bool unchosen) { m_PagesShownUnchosen = unchosen; }
+    // Meant before pages are added: the tabs are then no stops of the keys,
+    // Tab walking the page's controls alone; a click or Ctrl+Tab changes
+    // the page.
+    void SetTabsWalkedByKeys(bool walked) { m_TabsWalkedByKeys = walked; }
 
     void Draw(CFrameInterface& frame) override;
     bool MouseDown(int32_t button, CPoint point) override;
@@ -82,12 +86,14 @@ private:
 
     bool m_TabsShown;
     CDynamicArray<CJWindow*> m_Pages;
-    // Created with the first page, behind it; null once it went.
+    // Created with the first page, behind it, where the keys walk the tabs;
+    // null once it went.
     CJWindow* m_pTabRow = nullptr;
     std::vector<CJWindow*> m_TabButtons;
     CDynamicArray<CRect> m_TabRects;
     int32_t m_TabRowHeight;
     int32_t m_CurrentPage;
     bool m_PagesShownUnchosen = false;
+    bool m_TabsWalkedByKeys = true;
     int32_t m_Overlap;
 };

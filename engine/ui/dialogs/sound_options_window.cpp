@@ -104,9 +104,6 @@ SoundOptionsWindow::SoundOptionsWindow(CJWindow* parent)
     AddChild(m_pDoneButton, place::CENTRED_BELOW_PREVIOUS);
     SetDefaultButton(m_pDoneButton);
     SetCancelButton(m_pDoneButton);
-    // Enter activates the focused control first: with the focus on DONE it
-    // closes the window rather than ticking the first Mute box.
-    BringToFront(m_pDoneButton);
     AssignAutoHotkeys();
     GreyMutedSliders();
 }

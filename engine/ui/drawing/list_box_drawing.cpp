@@ -291,7 +291,7 @@ void CJListBox::DrawTreeLine(CFrameInterface& frame, int32_t x, int32_t y, bool 
         frame.FillRect(CRect{middleX, middleY, x + indentWidth, middleY + 1}, m_BackgroundColor);
 }
 
-void CJListBox::DrawOutline(CFrameInterface& frame, const CColor&)
+void CJListBox::DrawFocusOutline(CFrameInterface& frame, const CColor&)
 {
-    CJWindow::DrawOutline(frame, m_TextColor);
+    DrawOutline(frame, m_TextColor);
 }

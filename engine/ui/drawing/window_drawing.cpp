@@ -163,7 +163,7 @@ void CJWindow::DrawChild(COffsetClippedProxyFrame& proxy, CJWindow* child)
     if (pressedByEnter)
         child->DrawEnterFrame(proxy, m_FocusOutlineColor);
     else if (child->m_Focused && GetToolkitState().m_FocusOutline)
-        child->DrawOutline(proxy, m_FocusOutlineColor);
+        child->DrawFocusOutline(proxy, m_FocusOutlineColor);
     else if (child->m_AlwaysOutlined)
         child->DrawOutline(proxy, m_OutlineColor);
 }
@@ -172,6 +172,11 @@ void CJWindow::DrawOutline(CFrameInterface& frame, const CColor& colour)
 {
     const CRect framed = GetFramedRect();
     frame.DrawRectOutline(framed.left - 1, framed.top - 1, framed.right + 1, framed.bottom + 1, colour);
+}
+
+void CJWindow::DrawFocusOutline(CFrameInterface& frame, const CColor& colour)
+{
+    DrawOutline(frame, colour);
 }
 
 CRect CJWindow::GetFramedRect() const

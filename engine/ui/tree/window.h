@@ -227,6 +227,9 @@ public:
     virtual void Draw(CFrameInterface& frame);
     // A one-pixel frame just outside the window, in the parent's coordinates.
     virtual void DrawOutline(CFrameInterface& frame, const CColor& colour);
+    // The outline of the window that has the keys, in the parent's focus
+    // colour unless the window shows them otherwise.
+    virtual void DrawFocusOutline(CFrameInterface& frame, const CColor& colour);
     // What the outline and the Enter frame stand around, in the parent's
     // coordinates: the window, or what a person sees as it where it draws
     // nothing itself (an area over a picture).

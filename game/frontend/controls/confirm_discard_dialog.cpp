@@ -23,7 +23,6 @@ ConfirmDiscardDialog::ConfirmDiscardDialog(CJWindow* parent, CConfigControlWindo
     ShiftLeftOfCentre(*m_pYes);
     m_pNo = new CJButton(this, s_No.GetText());
     AddChild(m_pNo, place::RIGHT_OF_PREVIOUS);
-    BringToFront(m_pNo);
     SetDefaultButton(m_pNo);
     SetCancelButton(m_pNo);
     AssignAutoHotkeys();

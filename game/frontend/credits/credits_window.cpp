@@ -25,7 +25,6 @@ CCreditsWindow::CCreditsWindow(CJWindow* parent, const char* fileName)
     AddChild(m_pRoll, place::TOP_LEFT);
     m_pDone = new CJButton(this, s_DoneCaption.GetText());
     AddChild(m_pDone, place::CENTRED_BELOW_PREVIOUS, nullptr, 0, kDoneGap);
-    BringToFront(m_pDone);
     SetDefaultButton(m_pDone);
     SetCancelButton(m_pDone);
     // A focus frame would sit on " DONE " over the moving roll.

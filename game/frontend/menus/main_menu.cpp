@@ -101,7 +101,6 @@ CMainMenu::CMainMenu(CJWindow* themeParent)
     m_pChannelLogoArea =
         AddInvisibleArea(*this, new CChannelLogoArea(this), kChannelLogoAreaCorner, kChannelLogoAreaSize);
     AddPowerupAreas();
-    BringToFront(m_pPlayGame);
 }
 
 CMainMenu::~CMainMenu()

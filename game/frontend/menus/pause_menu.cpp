@@ -116,7 +116,6 @@ void CPauseMenu::AddButtons(bool canSuspend)
     EqualizeWidths(m_pOptions, last, kPauseMenuKeepsLeftEdges);
     m_pContinue = new CJButton(this, s_ContinueCaption.GetText());
     AddChild(m_pContinue, place::CENTRED_BELOW_PREVIOUS, nullptr, 0, 6);
-    BringToFront(m_pContinue);
     SetDefaultButton(m_pContinue);
     SetCancelButton(m_pContinue);
     // The statistics caption has no marked letter of its own.

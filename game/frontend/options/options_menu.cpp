@@ -52,7 +52,6 @@ COptionsMenu::COptionsMenu(CJWindow* parent)
     EqualizeWidths(m_pSound, m_pCredits, kKeepLeftEdges);
     m_pDone = new CJButton(this, s_DoneCaption.GetText());
     AddChild(m_pDone, place::CENTRED_BELOW_PREVIOUS, nullptr, kDoneGap, kDoneGap);
-    BringToFront(m_pDone);
     SetDefaultButton(m_pDone);
     SetCancelButton(m_pDone);
 }

@@ -63,7 +63,6 @@ CVideoOptionsBase::CVideoOptionsBase(CJWindow* parent)
     AssignAutoHotkeys();
     m_pDone = new CJButton(this, s_VideoDoneCaption.GetText());
     AddChild(m_pDone, place::CENTRED_BELOW_PREVIOUS, nullptr, 0, kVideoDoneGap);
-    BringToFront(m_pDone);
     SetDefaultButton(m_pDone);
     SetCancelButton(m_pDone);
 }

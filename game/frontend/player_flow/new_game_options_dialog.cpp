@@ -80,8 +80,8 @@ void AddToButtonRows(CJWindow* holder, CJWindow* button, const std::vector<CJWin
 
 CJWindow* AddButtonHolderPanel(CJWindow* dialog, CJWindow* holder, int32_t code, CJWindow* anchor)
 {
-    CJSeparator* panel = new CJSeparator(dialog, holder->GetWidth() + 2 * kHolderGap,
-                                         holder->GetHeight() + 2 * kHolderGap);
+    CJSeparator* panel =
+        new CJSeparator(dialog, holder->GetWidth() + 2 * kHolderGap, holder->GetHeight() + 2 * kHolderGap);
     panel->SetMargin(kHolderGap);
     // The focus may rest on a button inside: the panel and the holder pass
     // it on instead of giving it to the dialog's first control.
@@ -138,11 +138,7 @@ CNewGameOptionsDialog::CNewGameOptionsDialog(CJWindow* parent)
 
     const uint32_t remembered = GetStats().GetCurrentRoundSetStats()->m_LastSelectedCheckPoint;
     if (remembered < m_Checkpoints.size())
-    {
         SetDefaultButton(m_Checkpoints[remembered]);
-        BringToFront(m_pHolder->GetParent());
-        m_pHolder->BringToFront(m_Checkpoints[remembered]);
-    }
     SetCancelButton(GetCloseBox());
 }
 

@@ -34,7 +34,6 @@ CResumeGameDialog::CResumeGameDialog(CJWindow* parent)
     // buttons is centred as one.
     m_pCancelButton->SetX(m_pCancelButton->GetRect().left - (m_pResumeButton->GetWidth() + GetSpacing()) / 2);
     AddChild(m_pResumeButton, RIGHT_OF_PREVIOUS);
-    BringToFront(m_pResumeButton);
     SetDefaultButton(m_pResumeButton);
     SetCancelButton(m_pCancelButton);
 }

@@ -39,11 +39,7 @@ CSelectPlayerDialog::CSelectPlayerDialog(CJWindow* parent)
     m_pNewPlayerButton->SetEnabled(stats.GetPlayerCount() < kMostPlayers);
     AddChild(m_pNewPlayerButton, CENTRED_BELOW_PREVIOUS, nullptr, 0, 6);
     if (stats.m_CurrentPlayer < m_PlayerButtons.size())
-    {
-        CJButton* current = m_PlayerButtons[stats.m_CurrentPlayer];
-        SetDefaultButton(current);
-        BringToFront(current);
-    }
+        SetDefaultButton(m_PlayerButtons[stats.m_CurrentPlayer]);
     SetCancelButton(GetCloseBox());
     // Keyboard users see where Enter goes until they press the mouse.
     GetToolkitState().m_FocusOutline = true;

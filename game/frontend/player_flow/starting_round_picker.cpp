@@ -70,11 +70,7 @@ CStartingRoundPicker::CStartingRoundPicker(CJWindow* parent, uint32_t firstRound
     SetTooltipTarget(m_pStatus);
 
     if (remembered != nullptr)
-    {
         SetDefaultButton(remembered);
-        BringToFront(panel);
-        holder->BringToFront(remembered);
-    }
     SetCancelButton(GetCloseBox());
 }
 

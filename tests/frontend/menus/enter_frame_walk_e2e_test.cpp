@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -40,6 +37,7 @@
 #include "tests/support/sessions/input_codes.h"
 #include "tests/support/sessions/property_window_steps.h"
 #include "tests/support/ui/framed_default.h"
+#include "tests/support/ui/kind_name.h"
 #include "tests/support/ui/message_box_capture.h"
 #include "tests/support/ui/window_centre.h"
 
@@ -84,14 +82,6 @@ struct CDialogKinds
     std::set<std::string> all;
     std::set<std::string> bases;
 };
-
-std::string KindOf(const CJWindow& window)
-{
-    int status = 0;
-    const char* mangled = typeid(window).name();
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 ? name.get() : mangled;
-}
 
 // As the headers and sources of the engine, the game and the editor
 // declare them.
@@ -215,7 +205,7 @@ private:
         if (seen->looked || seen->firstPass == m_Pass || !StandsWhole(dialog))
             return;
         seen->looked = true;
-        const std::string kind = KindOf(dialog);
+        const std::string kind = KindName(typeid(dialog).name());
         m_Kinds.insert(kind);
         const std::string named = kind + " \"" + dialog.GetText().GetText() + "\"";
         if (const std::string fault = EnterFrameFault(picture, dialog); !fault.empty())

@@ -106,14 +106,19 @@ bool ShowsEnterFrame(const CFrameInterface& picture, const CJButton& button)
     const CJWindow* parent = button.GetParent();
     if (parent == nullptr)
         return false;
-    const CColor& colour = parent->GetFocusOutlineColor();
     // Where the button says its frame stands, moved as the button is onto
     // the screen.
     const CRect& own = button.GetRect();
     const CRect& screen = button.GetScreenRect();
-    const CRect rect = OffsetRect(button.GetFramedRect(), screen.left - own.left, screen.top - own.top);
-    const double outline = ShareInColour(picture, RingPoints(rect, 1), parent->GetVisibleRect(), colour);
-    const double edge = ShareInColour(picture, RingPoints(rect, 0), parent->GetVisibleRect(), colour);
+    return ShowsEnterFrameAround(
+        picture, OffsetRect(button.GetFramedRect(), screen.left - own.left, screen.top - own.top), *parent);
+}
+
+bool ShowsEnterFrameAround(const CFrameInterface& picture, const CRect& rect, const CJWindow& parent)
+{
+    const CColor& colour = parent.GetFocusOutlineColor();
+    const double outline = ShareInColour(picture, RingPoints(rect, 1), parent.GetVisibleRect(), colour);
+    const double edge = ShareInColour(picture, RingPoints(rect, 0), parent.GetVisibleRect(), colour);
     return outline >= kFramedShare && edge >= kFramedShare;
 }
 

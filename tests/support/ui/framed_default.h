@@ -7,6 +7,7 @@ class CFrameInterface;
 class CJButton;
 class CJMessageBox;
 class CJWindow;
+struct CRect;
 
 // Whether the box shows the button Enter presses: the button with the keys
 // in the box (OK until an arrow moved them) is the one the toolkit frames
@@ -18,6 +19,9 @@ bool FramesTheButtonEnterPresses(const CJMessageBox& box);
 // wide, in its parent's focus colour. Pixels under the pointer are passed
 // over, and a few covered otherwise (a tooltip) are borne.
 bool ShowsEnterFrame(const CFrameInterface& picture, const CJButton& button);
+// The same frame around the rectangle, in screen coordinates, drawn by the
+// parent whose focus colour it takes.
+bool ShowsEnterFrameAround(const CFrameInterface& picture, const CRect& rect, const CJWindow& parent);
 
 // The shown buttons of the window's subtree that the picture frames so.
 std::vector<const CJButton*> ButtonsShownWithEnterFrame(const CFrameInterface& picture, const CJWindow& window);

@@ -231,32 +231,65 @@ TEST_F(TabControlTest, TabsBehindTheCurrentOneAreFadedWhileTheyAreDrawn)
     EXPECT_EQ(starts, (std::vector<std::pair<int32_t, float>>{{1, 0.8f}, {80, 1.0f}, {141, 0.8f}}));
 }
 
+namespace {
+
+// A screen the keys walk through: a tab control of three pages ("First",
+// "Second", "Third"), the first shown, and "OK", its usual answer.
+class TabControlKeys : public testing::Test
+{
+protected:
+    void Build(bool tabsWalked)
+    {
+        m_pScreen = new CJInputCaptureWindow(&m_Tree.Root());
+        m_pTabs = new CJTabControl(m_pScreen);
+        m_pTabs->SetTabsWalkedByKeys(tabsWalked);
+        for (const char* caption : {"First", "Second", "Third"})
+            m_pTabs->AddPage(new CProbeWindow(m_pTabs, caption, m_Tree.Log(), caption));
+        m_pTabs->SelectPage(0);
+        m_pScreen->AddChild(m_pTabs);
+        auto* ok = new CJButton(m_pScreen, "OK");
+        m_pScreen->AddChild(ok, 12);
+        m_pScreen->SetDefaultButton(ok);
+        m_Tree.Root().AddChildFront(m_pScreen, 0, nullptr, CJWindow::DEFAULT_GAP, CJWindow::DEFAULT_GAP, 0);
+    }
+
+    CWindowTestTree m_Tree;
+    CJInputCaptureWindow* m_pScreen = nullptr;
+    CJTabControl* m_pTabs = nullptr;
+};
+
+} // namespace
+
 // In a screen the keys walk through, each tab is a choice: Tab reaches it,
 // Enter shows its page, and the keys stay on the tab, so that the next Tab
 // goes on to the next tab, whichever page shows.
-TEST(TabControlKeys, TabReachesEveryTabAndEnterShowsItsPage)
+TEST_F(TabControlKeys, TabReachesEveryTabAndEnterShowsItsPage)
 {
-    CWindowTestTree tree;
-    auto* screen = new CJInputCaptureWindow(&tree.Root());
-    auto* tabs = new CJTabControl(screen);
-    for (const char* caption : {"First", "Second", "Third"})
-        tabs->AddPage(new CProbeWindow(tabs, caption, tree.Log(), caption));
-    tabs->SelectPage(0);
-    screen->AddChild(tabs);
-    auto* ok = new CJButton(screen, "OK");
-    screen->AddChild(ok, 12);
-    screen->SetDefaultButton(ok);
-    tree.Root().AddChildFront(screen, 0, nullptr, CJWindow::DEFAULT_GAP, CJWindow::DEFAULT_GAP, 0);
+    Build(true);
     for (int32_t page : {1, 2, 0})
     {
         bool shown = false;
         for (int32_t step = 0; step < 10 && !shown; step++)
         {
-            EXPECT_TRUE(tree.Type(KEY_TAB));
-            tree.Type(KEY_ENTER);
-            shown = tabs->GetCurrentPage() == page;
+            EXPECT_TRUE(m_Tree.Type(KEY_TAB));
+            m_Tree.Type(KEY_ENTER);
+            shown = m_pTabs->GetCurrentPage() == page;
         }
         EXPECT_TRUE(shown) << "Tab and Enter never showed page " << page;
-        EXPECT_EQ(screen->FindFocusedLeaf(), tabs->GetTabButton(page)) << "Enter took the keys off the tab";
+        EXPECT_EQ(m_pScreen->FindFocusedLeaf(), m_pTabs->GetTabButton(page)) << "Enter took the keys off the tab";
+    }
+}
+
+// Where Tab walks the controls of the page alone (the level editor's
+// property window, whose rows take Enter), no tab is a stop: Tab and Enter
+// never change the page.
+TEST_F(TabControlKeys, WhereTheTabsAreNotWalkedTabAndEnterLeaveThePage)
+{
+    Build(false);
+    for (int32_t step = 0; step < 10; step++)
+    {
+        EXPECT_TRUE(m_Tree.Type(KEY_TAB));
+        m_Tree.Type(KEY_ENTER);
+        EXPECT_EQ(m_pTabs->GetCurrentPage(), 0) << "Tab and Enter pressed " << step + 1 << " times changed the page";
     }
 }

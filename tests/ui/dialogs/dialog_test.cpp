@@ -272,6 +272,60 @@ TEST_F(Dialogs, OnAnEightBitFrameTheTitleSeparatorRemapsThroughThePaletteOrStays
     }
 }
 
+// A window opens with the keys on its usual answer, whatever comes first in
+// it, unless a box has them as it opens: the first of its stops, after a
+// close box or a label that takes none, where what is typed goes first.
+TEST_F(Dialogs, AWindowOpensOnItsUsualAnswerUnlessABoxComesFirst)
+{
+    enum class EKind
+    {
+        Label,
+        Button,
+        Box,
+    };
+    struct Case
+    {
+        const char* what;
+        bool closeBox;
+        std::vector<EKind> first;
+        bool boxKeepsTheKeys;
+    };
+    const Case cases[] = {
+        {"a button first", false, {EKind::Button}, false},
+        {"a label and a button first", true, {EKind::Label, EKind::Button}, false},
+        {"a box first", false, {EKind::Box}, true},
+        {"a label and a box first", false, {EKind::Label, EKind::Box}, true},
+        {"a close box and a box first", true, {EKind::Box}, true},
+    };
+    for (const Case& each : cases)
+    {
+        CDeferredDestroyScope scope;
+        auto* dialog = new CJDialog(&m_pTree->Root(), "Name");
+        if (each.closeBox)
+            dialog->AddCloseBox();
+        CJWindow* box = nullptr;
+        for (EKind kind : each.first)
+        {
+            CJWindow* control = kind == EKind::Label    ? static_cast<CJWindow*>(new CJStaticText(dialog, "Name:"))
+                                : kind == EKind::Button ? static_cast<CJWindow*>(new CJButton(dialog, "Other"))
+                                                        : static_cast<CJWindow*>(new CJEditBox(dialog, "123456"));
+            if (kind == EKind::Box)
+                box = control;
+            dialog->AddChild(control, place::BELOW_PREVIOUS);
+        }
+        auto* ok = new CJButton(dialog, "OK");
+        dialog->AddChild(ok, place::BELOW_PREVIOUS);
+        dialog->SetDefaultButton(ok);
+        m_pTree->Root().AddChildFront(dialog, 0, nullptr, CJWindow::DEFAULT_GAP, CJWindow::DEFAULT_GAP, 0);
+        CJWindow* keys = m_pTree->Root().FindFocusedLeaf();
+        EXPECT_EQ(keys, each.boxKeepsTheKeys ? box : ok) << "with " << each.what << ", the keys are on "
+                                                         << (keys == ok    ? "\"OK\""
+                                                             : keys == box ? "the box"
+                                                                           : "neither the box nor \"OK\"");
+        dialog->Destroy();
+    }
+}
+
 // The dialog's Enter: the push button that has the keys, else the default
 // button, and that one alone is drawn with the Enter frame; Confirm is the
 // default's always; a greyed default keeps Enter from the windows behind;
