@@ -287,12 +287,9 @@ TEST_P(SignsOnLayouts, EachKeyActsAsWhatItTypes)
         return;
     const LayoutPresses& layout = GetParam();
     ShowThisProcessOnTheServer();
-    CProgramOnX program(*this, "key F6\nwait 30\ntutorials dismiss\nwait 120\n");
+    CProgramOnX program(*this, kOpenTheEditorScript);
     ASSERT_TRUE(program.Started()) << "the main menu did not come up";
-    ASSERT_TRUE(program.Await([] { return IsLevelEditorOpen() && IsShownOnScreen("Edit"); }))
-        << "the editor did not open";
-    // The editor's opening settles (its tutorial page dismissed).
-    program.Passes(200);
+    ASSERT_TRUE(AwaitTheEditorSettled(program)) << "the editor did not open";
     CEditorKeys keys;
     ASSERT_TRUE(keys.Prepare(program)) << "the bricks of the top row brick's style were not selected";
     ASSERT_EQ(keys.RowsAlike(), "") << "rows that move none of the bricks, or move them alike";

@@ -10,6 +10,7 @@
 #include "game/frontend/controller/game_controller.h"
 #include "tests/support/process/child_test_run.h"
 #include "tests/support/ui/shown_window.h"
+#include "tests/support/x_server/editor_bricks_on_x.h"
 #include "tests/support/x_server/program_on_x.h"
 #include "tests/support/x_server/x_server_fixture.h"
 
@@ -89,12 +90,9 @@ TEST_F(UnderlinedKeysOnX, TheKeyUnderMOpensTheRoundsWindowInTheEditor)
     if (RanAloneInAChildProcess())
         return;
     ShowThisProcessOnTheServer();
-    CProgramOnX program(*this, "key F6\nwait 30\ntutorials dismiss\nwait 120\n");
+    CProgramOnX program(*this, kOpenTheEditorScript);
     ASSERT_TRUE(program.Started()) << "the main menu did not come up";
-    ASSERT_TRUE(program.Await([] { return IsLevelEditorOpen() && IsShownOnScreen("Edit"); }))
-        << "the editor did not open";
-    // The editor's opening settles (its tutorial page dismissed).
-    program.Passes(200);
+    ASSERT_TRUE(AwaitTheEditorSettled(program)) << "the editor did not open";
     ASSERT_TRUE(program.ClickAt(kBrickToWorkOn));
     ASSERT_TRUE(program.Await([] { return GetLevelEditor()->GetSelection().GetFirst() != nullptr; }))
         << "the click selected no brick";

@@ -19,6 +19,7 @@
 #include "game/frontend/controller/game_controller.h"
 #include "game/frontend/menus/main_menu.h"
 #include "game/frontend/menus/main_menu_options.h"
+#include "tests/support/pictures/colours_in.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
@@ -104,19 +105,6 @@ CRect WhereTheKeysShow(const CJWindow& stop)
     rect.right += 2;
     rect.bottom += 2;
     return rect;
-}
-
-std::vector<CColor> ColoursIn(const CFrameInterface& picture, const CRect& rect)
-{
-    std::vector<CColor> colours;
-    for (int32_t y = rect.top; y < rect.bottom; y++)
-        for (int32_t x = rect.left; x < rect.right; x++)
-        {
-            CColor colour;
-            picture.GetPixel(x, y, colour);
-            colours.push_back(colour);
-        }
-    return colours;
 }
 
 int32_t ChangedPixels(const std::vector<CColor>& before, const std::vector<CColor>& after)

@@ -30,6 +30,7 @@
 #include "game/records/player_stats.h"
 #include "game/records/stats.h"
 #include "tests/support/files/scoped_temp_folder.h"
+#include "tests/support/pictures/colours_in.h"
 #include "tests/support/sessions/editor_session.h"
 #include "tests/support/sessions/game_session_driver.h"
 #include "tests/support/sessions/input_codes.h"
@@ -312,21 +313,6 @@ INSTANTIATE_TEST_SUITE_P(Earlier, TiedScores, testing::ValuesIn(kEarlierGames),
 namespace {
 
 // The screen's pixels in the rectangle, rows top first.
-std::vector<CColor> PixelsIn(const CFrameInterface& screen, const CRect& rect)
-{
-    std::vector<CColor> pixels;
-    for (int32_t y = rect.top; y < rect.bottom; y++)
-    {
-        for (int32_t x = rect.left; x < rect.right; x++)
-        {
-            CColor pixel;
-            screen.GetPixel(x, y, pixel);
-            pixels.push_back(pixel);
-        }
-    }
-    return pixels;
-}
-
 bool SamePixels(const std::vector<CColor>& a, const std::vector<CColor>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CColor& x, const CColor& y) {
@@ -375,14 +361,14 @@ TEST(PlayerRecordsTruths, KeysTypedAtTheEndOfAGameLeaveTheNewRowsNameReadable)
         const CRect row = SelectedRowTextOnScreen(list);
         ASSERT_GT(row.right, row.left) << "no row is selected";
         const CRect firstLetter{row.left, row.top, row.left + GetFontTextWidth(list.GetFont(), "A"), row.bottom};
-        const std::vector<CColor> before = PixelsIn(screen, row);
+        const std::vector<CColor> before = ColoursIn(screen, row);
         InjectText(typed);
         RunPasses(session, 3);
         ASSERT_STREQ(list.GetSearchText().GetText(), typed) << "the key did not reach the list";
         if (typed[0] == 'q')
-            EXPECT_TRUE(SamePixels(PixelsIn(screen, row), before)) << "a key that matches nothing marked the row";
+            EXPECT_TRUE(SamePixels(ColoursIn(screen, row), before)) << "a key that matches nothing marked the row";
         else
-            EXPECT_LT(InkShare(PixelsIn(screen, firstLetter), ink), 0.5) << "the matched letter is covered";
+            EXPECT_LT(InkShare(ColoursIn(screen, firstLetter), ink), 0.5) << "the matched letter is covered";
         ShownTexts shown;
         shown.readsInks = true;
         MeasureShownTexts(*GetScreenWindow(), screen, shown);
@@ -442,7 +428,7 @@ TEST(PlayerRecordsTruths, ADeletedPlayersScoresLeaveEveryPageAtOnce)
         // Below the guest's row, where Ada's stood, the list shows no letter.
         const CRect below = RowOnScreen(list, 1);
         ASSERT_GT(below.right, below.left);
-        EXPECT_EQ(InkShare(PixelsIn(screen, below), list.GetFont()->GetGeneratedColor()), 0.0)
+        EXPECT_EQ(InkShare(ColoursIn(screen, below), list.GetFont()->GetGeneratedColor()), 0.0)
             << "the deleted player's row is still drawn";
     }
     session.ShutDown();

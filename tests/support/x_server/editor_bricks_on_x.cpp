@@ -83,6 +83,15 @@ void ChooseRow(const std::string& row)
     ChooseRow(FindPaletteRow(row), row);
 }
 
+bool AwaitTheEditorSettled(CProgramOnX& program)
+{
+    if (!program.Await([] { return IsLevelEditorOpen() && IsShownOnScreen("Edit"); }))
+        return false;
+    // The editor's opening settles (its tutorial page dismissed).
+    program.Passes(200);
+    return true;
+}
+
 bool SelectTheBrick(CProgramOnX& program)
 {
     return program.ClickAt(kEmptyField) && program.ClickAt(kTopRowBrick) && program.Await([] {

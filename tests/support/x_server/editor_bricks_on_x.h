@@ -40,6 +40,12 @@ CJMenuItem* FindPaletteRowNaming(char key);
 void ChooseRow(CJMenuItem* item, const std::string& row);
 void ChooseRow(const std::string& row);
 
+// The script a program on X starts with to open the level editor over the
+// first round, its tutorial page dismissed.
+constexpr const char* kOpenTheEditorScript = "key F6\nwait 30\ntutorials dismiss\nwait 120\n";
+// Whether the editor the script opened shows, and has settled.
+bool AwaitTheEditorSettled(CProgramOnX& program);
+
 // The top row's brick clicked, alone selected, the field holding the keys.
 bool SelectTheBrick(CProgramOnX& program);
 // The bricks of the selected brick's style, chosen by clicks: the "Select"
