@@ -146,7 +146,8 @@ TEST_F(ContentDamagedData, ATranslationFileThatDoesNotReadIsOneReportAndTheGameS
         {"garbled", garbled, "\"Local.txt\" holds 27 faults:"},
         {"cut short", entries.substr(0, entries.size() - 12), "Could not find the \"[END]\" in the localized"},
         {"zeros over a block", zeros, "Found NUL bytes"},
-        {"another file's bytes", ReadProgramFile("Data/Resources/Rounds/Standard/Round 01.Vantrell"), "\"Local.txt\" holds "},
+        {"another file's bytes", ReadProgramFile("Data/Resources/Rounds/Standard/Round 01.Vantrell"),
+         "\"Local.txt\" holds "},
     };
     for (const auto& c : cases)
     {
@@ -245,7 +246,7 @@ TEST_F(ContentDamagedData, AnUnreadableZipTheDataNeedsEndsTheStartNamingIt)
     {
         SCOPED_TRACE(std::string(c.removed) + (c.exitCode == 0 ? ", a readable archive" : ", a damaged archive"));
         fs::remove_all(ProgramFolder());
-        fs::copy(s_Generated->Path() + "program", ProgramFolder(), fs::copy_options::recursive);
+        CopyTheProgramFolder();
         fs::remove_all(ProgramFile(c.removed));
         WriteProgramFile("Data/Resources/Fonts.zip", c.archive);
         EXPECT_EQ(Run("/exit"), c.exitCode) << m_Stderr;
@@ -557,7 +558,7 @@ TEST_F(ContentDamagedData, AFileGrownToGigabytesIsADamagedFileAndCostsNothing)
     {
         SCOPED_TRACE(c.file);
         fs::remove_all(ProgramFolder());
-        fs::copy(s_Generated->Path() + "program", ProgramFolder(), fs::copy_options::recursive);
+        CopyTheProgramFolder();
         WriteProgramFile(c.file, "");
         fs::resize_file(ProgramFile(c.file), kGrownSize);
         const HeadlessProgramRun run = RunForFiveMinutesAtMost(ProgramFolder(), m_Temp.Path(), c.script);
@@ -620,7 +621,7 @@ TEST_F(ContentDamagedData, ARealFileGrownWithZerosIsMetAtOnceAndNamed)
         // read in place of the grown file.
         for (const char* folder : {"program", "config", "cache", "data"})
             fs::remove_all(m_Temp.Path() + folder);
-        fs::copy(s_Generated->Path() + "program", ProgramFolder(), fs::copy_options::recursive);
+        CopyTheProgramFolder();
         if (std::string(c.file) == "Data.ZIP")
         {
             WriteProgramFile(c.file, BuildTestZip(MembersOfProgramFolder("Data")));

@@ -25,14 +25,18 @@
 // The generated program folder with a copy of the built program in it,
 // made once per suite; each test damages a fresh copy of it and starts the
 // real program there, headless, with its runtime and config folders in the
-// temporary folder too.
+// temporary folder too. The copies keep the pictures the run converted once
+// and every file's time, as a person's folder is from one start to the
+// next: a file a test damages is newer than its conversion and is read
+// again, and the starts do not convert every picture anew (a third of
+// these tests' time under the sanitizers).
 class DamagedProgramFolder : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         s_Generated = std::make_unique<ScopedTempFolder>();
-        CopyGeneratedContent(s_Generated->Path() + "program/");
+        CopyGeneratedContent(s_Generated->Path() + "program/", Conversions::Kept);
         std::filesystem::copy_file(VP_PROGRAM_PATH, s_Generated->Path() + "program/vantrell");
     }
 
@@ -40,10 +44,12 @@ protected:
 
     void SetUp() override
     {
-        std::filesystem::copy(s_Generated->Path() + "program", ProgramFolder(),
-                              std::filesystem::copy_options::recursive);
+        CopyTheProgramFolder();
         std::filesystem::create_directories(m_Temp.Path() + "runtime");
     }
+
+    // A fresh copy of the suite's program folder where the test's is.
+    void CopyTheProgramFolder() const { CopyFolderKeepingTimes(s_Generated->Path() + "program", ProgramFolder(), ""); }
 
     void TearDown() override
     {
@@ -88,17 +94,17 @@ protected:
     int RunAsUser(const std::string& arguments, const std::string& environment = "")
     {
         namespace fs = std::filesystem;
-        const fs::perms everyone = fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read |
-                                   fs::perms::group_exec;
+        const fs::perms everyone =
+            fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec;
         fs::permissions(m_Temp.Path(), everyone, fs::perm_options::add);
         for (const char* folder : {"runtime", "config"})
         {
             fs::create_directories(m_Temp.Path() + folder);
             fs::permissions(m_Temp.Path() + folder, fs::perms::all, fs::perm_options::add);
         }
-        const std::string command =
-            "cd '" + ProgramFolder() + "' && " + HeadlessProgramEnvironment(m_Temp.Path()) + environment +
-            " exec timeout -s KILL " + std::to_string(kLongestRunSeconds) + " ./vantrell " + arguments;
+        const std::string command = "cd '" + ProgramFolder() + "' && " + HeadlessProgramEnvironment(m_Temp.Path()) +
+                                    environment + " exec timeout -s KILL " + std::to_string(kLongestRunSeconds) +
+                                    " ./vantrell " + arguments;
         const std::string stderrFile = m_Temp.Path() + "stderr";
         const pid_t child = fork();
         if (child == 0)
@@ -124,18 +130,22 @@ protected:
     }
 
     // Every file below the program folder's subfolder as a stored member
-    // named from there, in name order: "Data" gives the game's whole data
-    // as a packager may ship it in "Data.ZIP".
+    // named from there, in name order, but for the pictures converted from
+    // the game's ("Cache"), which a package does not ship: "Data" gives the
+    // game's whole data as a packager may ship it in "Data.ZIP".
     std::vector<TestZipMember> MembersOfProgramFolder(const std::string& below) const
     {
         std::vector<TestZipMember> members;
         const std::string folder = ProgramFile(below);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        for (auto entry = std::filesystem::recursive_directory_iterator(folder);
+             entry != std::filesystem::recursive_directory_iterator(); ++entry)
         {
-            if (!entry.is_regular_file())
+            if (entry.depth() == 0 && entry->path().filename() == "Cache")
+                entry.disable_recursion_pending();
+            if (!entry->is_regular_file())
                 continue;
             TestZipMember member;
-            member.name = std::filesystem::relative(entry.path(), folder).generic_string();
+            member.name = std::filesystem::relative(entry->path(), folder).generic_string();
             member.data = ReadProgramFile(below + "/" + member.name);
             members.push_back(member);
         }
