@@ -1,11 +1,24 @@
 find_package(benchmark REQUIRED)
 
+# The benchmark library's header and the standard headers most benchmarks
+# include are parsed once, by an otherwise empty object library, and every
+# benchmark reuses them, as the test programs do theirs (cmake/Tests.cmake):
+# each benchmark is a file of its own, and those headers were a third of
+# what compiling one cost gcc (41 s of processor time for half of them, 26 s
+# with the header). The header is compiled as the benchmarks are, or the
+# compiler refuses it.
+add_library(vp_bench_header OBJECT ${PROJECT_SOURCE_DIR}/cmake/bench_header.cpp)
+target_link_libraries(vp_bench_header PRIVATE vp_options benchmark::benchmark)
+target_precompile_headers(vp_bench_header PRIVATE <benchmark/benchmark.h> <algorithm> <cstdint> <cstdlib>
+  <cstring> <memory> <string> <vector>)
+
 file(GLOB VP_BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*_bench.cpp)
 foreach(source ${VP_BENCH_SOURCES})
   get_filename_component(target ${source} NAME_WE)
   add_executable(${target} ${source})
   vp_link_everything(${target})
   target_link_libraries(${target} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+  target_precompile_headers(${target} REUSE_FROM vp_bench_header)
   # Benchmarks build their inputs with the tests' fixture makers.
   if(TARGET vp_test_support)
     target_link_libraries(${target} PRIVATE vp_test_support)

@@ -37,7 +37,7 @@ ScriptedProgramRuns::ScriptedProgramRuns(const std::string& generatedFolder, con
 std::string ScriptedProgramRuns::NewProgramFolder()
 {
     const std::string folder = m_Runs + "run" + std::to_string(m_RunCount++) + "/";
-    fs::copy(m_Generated, folder, fs::copy_options::recursive);
+    CopyFolderKeepingTimes(m_Generated, folder, "");
     fs::create_directories(folder + ".runtime");
     fs::create_directories(folder + ".config");
     return folder;
@@ -136,7 +136,7 @@ bool AwaitFile(const std::string& path, pid_t program)
 ScriptedProgramRuns PrepareScriptedRuns(const ScopedTempFolder& temp, const std::string& programPath,
                                         const std::string& script)
 {
-    CopyGeneratedContent(temp.Path() + "generated");
+    CopyGeneratedContent(temp.Path() + "generated", Conversions::Kept);
     std::filesystem::copy_file(programPath, temp.Path() + "generated/vantrell");
     return ScriptedProgramRuns(temp.Path() + "generated", temp.Path() + script, temp.Path());
 }

@@ -13,7 +13,9 @@
 
 // The shipped program driven by a script (on the fake clock), each run in
 // a fresh copy of a generated program folder so that no run reads what
-// another saved: headless, or on an X server whose screen is read while the
+// another saved; the copies keep the pictures the test run converted once
+// and every file's time, as a person's folder is from one start to the
+// next, so that no start converts every picture anew: headless, or on an X server whose screen is read while the
 // script waits for the file "captured", or on an X server the test works
 // with real input while the script waits for it. What a run writes to its
 // error stream, the message boxes among it, lands in its folder's
