@@ -659,24 +659,40 @@ namespace {
 
 // The values GetPixelValue answers for the pixels from (x, y) rightwards.
 // A plain frame's row is read in place: one virtual call and its checks a
-// pixel were most of what a logged pass cost under the sanitizers.
+// pixel were most of what a logged pass cost under the sanitizers. The
+// row is read through plain pointers, and a 16-bit one (the screen's) by
+// copies of a size the compiler knows: a copy of a size known only at run
+// time, and the vector's iterators, are calls of their own under the
+// sanitizers, which took a sixth of a whole logged game's time.
 void ReadRowValues(const CFrameInterface& frame, int32_t x, int32_t y, int32_t count, std::vector<uint32_t>& values)
 {
-    values.assign(static_cast<size_t>(count), 0);
+    values.resize(static_cast<size_t>(count));
+    uint32_t* out = values.data();
     const int32_t px = x - frame.GetUpperLeftXOffset();
     const int32_t py = y - frame.GetUpperLeftYOffset();
     if (!IsPlainFrameWithPixels(frame) || px < 0 || py < 0 || py >= frame.GetHeight() || px + count > frame.GetWidth())
     {
         for (int32_t i = 0; i < count; i++)
-            values[static_cast<size_t>(i)] = frame.GetPixelValue(x + i, y);
+            out[i] = frame.GetPixelValue(x + i, y);
         return;
     }
     const size_t bytesPerPixel = static_cast<size_t>(frame.GetBytesPerPixel());
     const uint8_t* at = PlainFrameRow(frame, py) + static_cast<size_t>(px) * bytesPerPixel;
-    for (uint32_t& value : values)
+    if (bytesPerPixel == sizeof(uint16_t))
     {
+        for (int32_t i = 0; i < count; i++, at += sizeof(uint16_t))
+        {
+            uint32_t value = 0;
+            std::memcpy(&value, at, sizeof(uint16_t));
+            out[i] = value;
+        }
+        return;
+    }
+    for (int32_t i = 0; i < count; i++, at += bytesPerPixel)
+    {
+        uint32_t value = 0;
         std::memcpy(&value, at, bytesPerPixel);
-        at += bytesPerPixel;
+        out[i] = value;
     }
 }
 
