@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/app/demo_recorder.h"
@@ -678,22 +679,18 @@ void ReadRowValues(const CFrameInterface& frame, int32_t x, int32_t y, int32_t c
     }
     const size_t bytesPerPixel = static_cast<size_t>(frame.GetBytesPerPixel());
     const uint8_t* at = PlainFrameRow(frame, py) + static_cast<size_t>(px) * bytesPerPixel;
-    if (bytesPerPixel == sizeof(uint16_t))
-    {
-        for (int32_t i = 0; i < count; i++, at += sizeof(uint16_t))
+    const auto readRow = [&](auto pixelBytes) {
+        for (int32_t i = 0; i < count; i++, at += pixelBytes)
         {
             uint32_t value = 0;
-            std::memcpy(&value, at, sizeof(uint16_t));
+            std::memcpy(&value, at, pixelBytes);
             out[i] = value;
         }
-        return;
-    }
-    for (int32_t i = 0; i < count; i++, at += bytesPerPixel)
-    {
-        uint32_t value = 0;
-        std::memcpy(&value, at, bytesPerPixel);
-        out[i] = value;
-    }
+    };
+    if (bytesPerPixel == sizeof(uint16_t))
+        readRow(std::integral_constant<size_t, sizeof(uint16_t)>());
+    else
+        readRow(bytesPerPixel);
 }
 
 } // namespace

@@ -13,13 +13,13 @@
 
 // The shipped program driven by a script (on the fake clock), each run in
 // a fresh copy of a generated program folder so that no run reads what
-// another saved; the copies keep the pictures the test run converted once
-// and every file's time, as a person's folder is from one start to the
-// next, so that no start converts every picture anew: headless, or on an X server whose screen is read while the
+// another saved: headless, or on an X server whose screen is read while the
 // script waits for the file "captured", or on an X server the test works
-// with real input while the script waits for it. What a run writes to its
-// error stream, the message boxes among it, lands in its folder's
-// "program.errors".
+// with real input while the script waits for it. The copies keep the
+// pictures the test run converted once and every file's time, as a
+// person's folder is from one start to the next, so that no start converts
+// every picture anew. What a run writes to its error stream, the message
+// boxes among it, lands in its folder's "program.errors".
 
 // The screen read while the program waits, by default eight times over
 // seven seconds: where they differ is what moves, the slow things too (the
